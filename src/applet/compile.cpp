@@ -1,0 +1,3 @@
+#include "shell/fmain.h"
+
+void fMain::SSCommand5_Click() {}

@@ -1,0 +1,3 @@
+#include "shell/fmain.h"
+
+void fMain::commandsave_Click() {}

@@ -1,0 +1,4 @@
+#include "shell/fmain.h"
+
+void fMain::SSCommand1_Click() {}
+void fMain::preview_html(const QString&) {}

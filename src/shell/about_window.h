@@ -1,0 +1,36 @@
+// The hidden about window, opened by a modified mouse press on the banner.
+#pragma once
+
+#include "platform/widgets.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class ImagingControl;
+class fMain;
+
+class fMe : public QWidget {
+    Q_OBJECT
+public:
+    explicit fMe(fMain& main);
+
+    QLabel* Label2 = nullptr;
+    PictureBox* Picture2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* Command2 = nullptr;  // Cool!
+    QPushButton* Command1 = nullptr;  // Head Rush
+    PictureBox* Picture1 = nullptr;   // the stored photograph, never seen
+    ImagingControl* Imaging1 = nullptr;
+    double label1LeftTwips = 4320;
+
+    void Form_Load();
+    void Command1_Click();
+    void Command2_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;  // destroys the window
+
+private:
+    fMain& m;
+};

@@ -1,0 +1,35 @@
+// The character in the top right corner: Picture8 with its cells, Timer2 and Timer3.
+#pragma once
+
+#include "platform/widgets.h"
+
+#include <QObject>
+#include <functional>
+
+class QTimer;
+class fMain;
+
+class AnimatedCharacter : public QObject {
+    Q_OBJECT
+public:
+    AnimatedCharacter(fMain& main, QWidget* parent);
+
+    PictureBox* Picture8 = nullptr;
+    PictureClip PictureClip2;
+    QTimer* Timer2 = nullptr;  // 20000 ms, on
+    QTimer* Timer3 = nullptr;  // 100 ms, off
+    int shownCell = 0;         // the cell Picture8 shows
+
+    // The random draw 0 <= r < 1; tests replace it.
+    std::function<double()> random;
+
+    void show_cell(int cell);
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void Picture8_Click();
+    // r x 10 x 5000 ms in single precision, halves to even.
+    static int interval_for(double r);
+
+private:
+    fMain& m;
+};
