@@ -7,3 +7,4 @@ void fMe::Form_Load() {}
 void fMe::Command1_Click() {}
 void fMe::Command2_Click() {}
 void fMe::closeEvent(QCloseEvent*) {}
+void open_about_window(fMain&, Qt::KeyboardModifiers) {}

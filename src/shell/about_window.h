@@ -34,3 +34,6 @@ protected:
 private:
     fMain& m;
 };
+
+// The mouse press on the banner: opens (or shows again) the about window when a modifier is held.
+void open_about_window(fMain& main, Qt::KeyboardModifiers shift);
