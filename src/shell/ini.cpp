@@ -1,8 +1,9 @@
 #include "shell/ini.h"
 
+#include "shell/safe_file.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -192,13 +193,7 @@ bool ini_write(const QString& path, const QString& section, const QString& key, 
             return false;
         content = f.readAll();
     }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray updated = ini_set(content, section, key, value);
-    if (out.write(updated) != updated.size())
-        return false;
-    return out.commit();
+    return write_file_atomically(path, ini_set(content, section, key, value));
 }
 
 QString read_ini(const QString& section, const QString& key)

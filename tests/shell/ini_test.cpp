@@ -1,4 +1,5 @@
 #include "shell/ini.h"
+#include "support/unwritable.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,21 +119,33 @@ TEST_F(Ini, FailedWritesLeaveTheFileAsItWas)
     EXPECT_FALSE(ini_write(dir.filePath(QStringLiteral("missing/t.ini")), QStringLiteral("S"), QStringLiteral("K"),
                            QStringLiteral("v")));
     writeAll(file, "[S]\nK=old\n");
-    QFile::setPermissions(file, QFile::ReadOwner);
-    EXPECT_FALSE(ini_write(file, QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("new")));
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        QFile::setPermissions(file, QFile::ReadOwner);
+        EXPECT_FALSE(ini_write(file, QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("new")));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    }
     EXPECT_EQ(readAll(file), QByteArray("[S]\nK=old\n"));
 
     const QString locked = dir.filePath(QStringLiteral("locked"));
     QDir().mkdir(locked);
     const QString inLocked = locked + QStringLiteral("/t.ini");
     writeAll(inLocked, "[S]\nK=old\n");
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
-    if (QFile(inLocked).open(QIODevice::Append))
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
-    EXPECT_FALSE(ini_write(inLocked, QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("new")));
-    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        Unwritable guard(locked);
+        if (!guard.ok())
+            GTEST_SKIP() << "cannot make a folder unwritable here";
+        EXPECT_FALSE(ini_write(inLocked, QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("new")));
+    }
     EXPECT_EQ(readAll(inLocked), QByteArray("[S]\nK=old\n"));
+
+    FullFileSystem full;
+    if (!full.ok())
+        GTEST_SKIP() << "no small file system here";
+    const QString onFull = full.path() + QStringLiteral("/t.ini");
+    writeAll(onFull, "[S]\nK=old\n");
+    full.fill();
+    EXPECT_FALSE(ini_write(onFull, QStringLiteral("S"), QStringLiteral("K"), QString(8192, QLatin1Char('v'))));
+    EXPECT_EQ(readAll(onFull), QByteArray("[S]\nK=old\n"));
 }
 
 TEST_F(Ini, ReadAndWriteActOnProfilePath)

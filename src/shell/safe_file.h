@@ -1,0 +1,13 @@
+// Writes that must not lose a file: the new content goes to a temporary file in the same folder, is
+// flushed to the disk and only then renamed over the target. (QSaveFile is not enough here: on a full
+// file system it can report success after a failed flush and leave an empty file.)
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// False, with a reason in *error, when the file could not be written; the old file is then untouched.
+bool write_file_atomically(const QString& path, const QByteArray& content, QString* error = nullptr);
+
+// Copies a file the same way (the destination is replaced only by a complete copy).
+bool copy_file_atomically(const QString& from, const QString& to, QString* error = nullptr);
