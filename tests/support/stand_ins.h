@@ -23,11 +23,12 @@ public:
         requests.push_back(request);
         if (answers.empty())
             return std::nullopt;
-        auto a = answers.front();
+        const bool cancelled = !answers.front().has_value();
+        const QString path = answers.front().value_or(QString());
         answers.pop_front();
-        if (!a)
+        if (cancelled)
             return std::nullopt;
-        return FileDialogAnswer{*a, request.filterIndex};
+        return FileDialogAnswer{path, request.filterIndex};
     }
 };
 
