@@ -27,6 +27,11 @@ public:
     void Form_Load();
     void Command1_Click();
     void Command2_Click();
+    // One of the 36 steps of the spin: the photograph turned by i x 10 degrees, Label1 moved on.
+    void spin_step(int i);
+
+    static QString greeting();
+    static QString slidingLine();
 
 protected:
     void closeEvent(QCloseEvent* event) override;  // destroys the window

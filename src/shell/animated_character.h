@@ -30,6 +30,14 @@ public:
     // r x 10 x 5000 ms in single precision, halves to even.
     static int interval_for(double r);
 
+    // Switching Timer2 on and off goes through here: an interval of 0 must never fire, yet the timer
+    // stays "on" and counts again once a click draws a non-zero interval.
+    void setTimer2Enabled(bool on);
+    bool timer2Enabled() const { return timer2Enabled_; }
+
 private:
+    void applyTimer2();
+
     fMain& m;
+    bool timer2Enabled_ = true;
 };
