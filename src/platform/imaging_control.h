@@ -19,10 +19,12 @@ public:
     void LoadPicture(const QImage& picture);
     // code 10: JPEG (quality value 2 is the best quality); code 2: 8-bit GIF. False: nothing written.
     bool Save(const QString& path, int code, int bitsPerPixel, int quality, bool flag = false);
-    // Angle in hundredths of a degree, about the centre; uncovered area takes the 0x00BBGGRR fill.
+    // Angle in hundredths of a degree, counter-clockwise, about the centre. The picture grows to the
+    // turned bounding box; uncovered area takes the 0x00BBGGRR fill. Quarter turns are exact.
     void Rotate(int angle, bool flag, std::uint32_t fill);
 
     bool hasImage() const { return !image_.isNull(); }
+    // Why the last load or save failed, naming the file.
     QString lastError() const { return error_; }
 
     // Pictures larger than this many pixels are refused on load.

@@ -5,9 +5,16 @@
 
 #include <memory>
 
+// "desc|pattern|desc|pattern" as the dialog's name filters: each shows its description and filters
+// on its pattern (";" separates patterns, "*.*" means every file).
+QStringList nameFiltersOf(const QString& filter);
+
 class QtFileDialogs final : public FileDialogs {
 public:
     std::optional<FileDialogAnswer> show(const FileDialogRequest& request) override;
+
+private:
+    QString lastFolder_;  // the next dialog opens where the last one was accepted
 };
 
 class QtMessageBoxes final : public MessageBoxes {

@@ -5,14 +5,29 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 // ---- PictureBox ----
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
 
+void PictureBox::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    fitToPicture();
+}
+
 void PictureBox::setBorder(bool on)
 {
     border_ = on;
+    fitToPicture();
     update();
+}
+
+void PictureBox::fitToPicture()
+{
+    if (autoSize_ && !image_.isNull())
+        resize(image_.width() + 2 * borderWidth(), image_.height() + 2 * borderWidth());
 }
 
 void PictureBox::setBackgroundColour(std::uint32_t colour)
@@ -23,9 +38,18 @@ void PictureBox::setBackgroundColour(std::uint32_t colour)
 
 void PictureBox::setPicture(const QImage& picture)
 {
-    image_ = picture.isNull() ? QImage() : picture.convertToFormat(QImage::Format_RGB32);
-    if (autoSize_ && !image_.isNull())
-        resize(image_.width() + 2 * borderWidth(), image_.height() + 2 * borderWidth());
+    if (picture.isNull()) {
+        image_ = QImage();
+    } else if (picture.hasAlphaChannel()) {
+        // Transparent parts show the box's background, and become part of its image like any drawing.
+        image_ = QImage(picture.size(), QImage::Format_RGB32);
+        image_.fill(background_.isValid() ? background_ : palette().color(QPalette::Window));
+        QPainter p(&image_);
+        p.drawImage(0, 0, picture);
+    } else {
+        image_ = picture.convertToFormat(QImage::Format_RGB32);
+    }
+    fitToPicture();
     update();
 }
 
@@ -77,6 +101,8 @@ ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {}
 void ImageBox::setStretch(bool on)
 {
     stretch_ = on;
+    if (!stretch_ && !image_.isNull())
+        resize(image_.size());
     update();
 }
 
@@ -148,12 +174,17 @@ void Shape::setBorderWidth(int pixels)
 
 void Shape::paintEvent(QPaintEvent*)
 {
+    // Four bars rather than a wide pen, whose pixels straddle the edge differently for odd and even widths.
     QPainter p(this);
-    const int half = width_ / 2;
-    QPen pen(colour_, width_);
-    pen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pen);
-    p.drawRect(rect().adjusted(half, half, -half - (width_ % 2 ? 1 : 0), -half - (width_ % 2 ? 1 : 0)));
+    const int w = width();
+    const int h = height();
+    const int b = std::min({width_, w, h});
+    if (b <= 0)
+        return;
+    p.fillRect(0, 0, w, b, colour_);
+    p.fillRect(0, h - b, w, b, colour_);
+    p.fillRect(0, 0, b, h, colour_);
+    p.fillRect(w - b, 0, b, h, colour_);
 }
 
 // ---- PictureButton ----

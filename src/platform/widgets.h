@@ -14,7 +14,7 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    void setAutoSize(bool on) { autoSize_ = on; }
+    void setAutoSize(bool on);
     void setBorder(bool on);  // a flat one-pixel frame on each side
     bool hasBorder() const { return border_; }
     int borderWidth() const { return border_ ? 1 : 0; }
@@ -43,6 +43,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void fitToPicture();
     QImage image_;
     bool autoSize_ = false;
     bool border_ = false;
