@@ -4,10 +4,14 @@
 #include "shell/splash.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(QStringLiteral(":/pictures/app_icon.png")))));
     QtFileDialogs dialogs;
     QtMessageBoxes messages;
     SdlSound sound;

@@ -1,8 +1,9 @@
 // 8-bit GIF output: libimagequant chooses the palette, the pixels are dithered onto it here, giflib
 // writes the file.
 #include "platform/imaging_control.h"
+#include "shell/safe_file.h"
 
-#include <QSaveFile>
+#include <QBuffer>
 
 #include <gif_lib.h>
 #include <libimagequant.h>
@@ -32,7 +33,7 @@ using LiqPtr = std::unique_ptr<T, LiqDeleter>;
 
 int writeToSaveFile(GifFileType* gif, const GifByteType* bytes, int length)
 {
-    auto* file = static_cast<QSaveFile*>(gif->UserData);
+    auto* file = static_cast<QBuffer*>(gif->UserData);
     return int(file->write(reinterpret_cast<const char*>(bytes), length));
 }
 
@@ -186,16 +187,14 @@ bool writeGif(const QImage& image, const QString& path, QString* error)
     if (!map)
         return fail(error, QStringLiteral("%1: out of memory").arg(path));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        GifFreeMapObject(map);
-        return fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
-    }
+    // Made in memory, then written in one piece, so a failed write never leaves half a file.
+    QByteArray bytes;
+    QBuffer file(&bytes);
+    file.open(QIODevice::WriteOnly);
     int gifError = 0;
     GifFileType* gif = EGifOpen(&file, writeToSaveFile, &gifError);
     if (!gif) {
         GifFreeMapObject(map);
-        file.cancelWriting();
         return fail(error, QStringLiteral("%1: %2").arg(path, QString::fromUtf8(GifErrorString(gifError))));
     }
     EGifSetGifVersion(gif, true);
@@ -212,13 +211,11 @@ bool writeGif(const QImage& image, const QString& path, QString* error)
         gifError = closeError;
     }
     if (!ok) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                     : QString::fromUtf8(GifErrorString(gifError));
-        file.cancelWriting();
-        return fail(error, QStringLiteral("%1: %2").arg(path, reason));
+        return fail(error, QStringLiteral("%1: %2").arg(path, QString::fromUtf8(GifErrorString(gifError))));
     }
-    if (!file.commit())
-        return fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    QString reason;
+    if (!write_file_atomically(path, bytes, &reason))
+        return fail(error, QStringLiteral("%1: %2").arg(path, reason));
     if (error)
         error->clear();
     return true;

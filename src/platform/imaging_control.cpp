@@ -1,6 +1,7 @@
 #include "platform/imaging_control.h"
 
 #include "platform/geometry.h"
+#include "shell/safe_file.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTransform>
 #include <cmath>
 
@@ -164,20 +164,18 @@ bool ImagingControl::Save(const QString& path, int code, int, int quality, bool)
         error_ = QStringLiteral("%1: unknown picture format %2").arg(path).arg(code);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error_ = QStringLiteral("%1: %2").arg(path, file.errorString());
-        return false;
-    }
-    QImageWriter writer(&file, "jpeg");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(quality == 2 ? 100 : 90);
     if (!writer.write(image_.convertToFormat(QImage::Format_RGB888))) {
         error_ = QStringLiteral("%1: %2").arg(path, writer.errorString());
-        file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        error_ = QStringLiteral("%1: %2").arg(path, file.errorString());
+    QString reason;
+    if (!write_file_atomically(path, bytes, &reason)) {
+        error_ = QStringLiteral("%1: %2").arg(path, reason);
         return false;
     }
     error_.clear();

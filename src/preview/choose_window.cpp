@@ -2,4 +2,9 @@
 
 #include <QComboBox>
 
-fChoose::fChoose() { Combo1 = new QComboBox(this); }
+fChoose::fChoose()
+{
+    setObjectName(QStringLiteral("fChoose"));
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+}

@@ -1,3 +1,21 @@
 #include "shell/fmain.h"
 
-void fMain::default_browser() {}
+#include "shell/ini.h"
+#include "shell/options_page.h"
+
+#include <QLineEdit>
+
+void fMain::default_browser()
+{
+    CommonDialog1.Filter = QStringLiteral("Programs (*)|*");
+    CommonDialog1.FilterIndex = 1;
+    CommonDialog1.FileName = QString();
+    CommonDialog1.CancelError = true;
+    if (!CommonDialog1.ShowOpen())
+        return;
+    const QString chosen = CommonDialog1.FileName;
+    // Both writes go to the settings file, whatever .zdr an Open or Save left profile_path on.
+    profile_path = settingsFile();
+    optionsPage->Text8->setText(chosen);
+    write_ini(QStringLiteral("File Location"), QStringLiteral("Default Browser"), chosen);
+}

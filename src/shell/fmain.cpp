@@ -15,8 +15,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -28,9 +32,18 @@ fMain::fMain(Platform& p, QWidget* parent)
 {
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(QStringLiteral("Zandrelo"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QPixmap::fromImage(QImage(QStringLiteral(":/pictures/app_icon.png")))));
     setFixedSize(466, 441);
+    // The form's text colour is kept off the palette: Qt would hand it down to every control,
+    // while each control keeps its own colour.
     setBackground(this, 0x00C0C0C0);
-    setForeground(this, 0x00C00000);
+    // The layouts were measured in a small sans serif: in the desktop's larger default, captions such
+    // as "Compile" and "Default Directory" would not fit their controls.
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    setFont(font);
     buildFrame();
     buildHiddenFields();
 }
@@ -76,22 +89,32 @@ void fMain::buildFrame()
         const char* caption;
         int left;
         const char* tip;
+        int tipLeft;  // pixels; -1: no tool tip
+        const char* icon;
     };
     const Tool tools[] = {
-        {&SSCommand1, "SSCommand1", "&Preview", 120, "Preview the current document using the default browser"},
-        {&SSCommand2, "SSCommand2", "&New", 10500, ""},
-        {&SSCommand3, "SSCommand3", "&Open", 840, "Open an existing button/link configuration"},
-        {&SSCommand4, "SSCommand4", "&Save", 1560, "Save the current button/link configuration"},
-        {&SSCommand13, "SSCommand13", "&Create", 2280, "Create your own buttons"},
-        {&SSCommand5, "SSCommand5", "&Compile", 3000, "Put the HTML in the clipboard"},
-        {&SSCommand6, "SSCommand6", "&Quit", 3720, "Quit Zandrelo"},
-        {&SSCommand7, "SSCommand7", "&Help", 4440, "Get Help"},
+        {&SSCommand1, "SSCommand1", "&Preview", 120, "Preview the current document using the default browser", 8,
+         "tool_preview"},
+        {&SSCommand2, "SSCommand2", "&New", 10500, "", -1, "tool_new"},
+        {&SSCommand3, "SSCommand3", "&Open", 840, "Open an existing button/link configuration", 56, "tool_open"},
+        {&SSCommand4, "SSCommand4", "&Save", 1560, "Save the current button/link configuration", 100, "tool_save"},
+        {&SSCommand13, "SSCommand13", "&Create", 2280, "Create your own buttons", 152, "tool_create"},
+        {&SSCommand5, "SSCommand5", "&Compile", 3000, "Put the HTML in the clipboard", 200, "tool_compile"},
+        {&SSCommand6, "SSCommand6", "&Quit", 3720, "Quit Zandrelo", 248, "tool_quit"},
+        {&SSCommand7, "SSCommand7", "&Help", 4440, "Get Help", 296, "tool_help"},
     };
     for (std::size_t i = 0; i < std::size(tools); ++i) {
         auto* b = new PictureButton(QString::fromLatin1(tools[i].caption), this);
         b->setObjectName(QString::fromLatin1(tools[i].name));
         b->tag = QString::fromLatin1(tools[i].tip);
         placeTw(b, tools[i].left, i == 1 ? 3960 : 0, 735, 855);
+        setBackground(b, 0x00C0C0C0);
+        const QImage icon(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(tools[i].icon)));
+        if (!icon.isNull())
+            b->setPicture(icon);
+        const int tipLeft = tools[i].tipLeft;
+        if (tipLeft >= 0)
+            connect(b, &PictureButton::mouseMoved, this, [this, b, tipLeft] { tooltip(b->tag, tipLeft); });
         *tools[i].button = b;
         toolbar[i] = b;
     }
@@ -110,13 +133,25 @@ void fMain::buildFrame()
     Picture3->setObjectName(QStringLiteral("Picture3"));
     Picture3->setAutoSize(true);
     placeTw(Picture3, 540, 5940, 5925, 600);
+    Picture3->setPicture(QImage(QStringLiteral(":/pictures/banner.png")));
     connect(Picture3, &PictureBox::pressed, this,
             [this](Qt::MouseButton b, Qt::KeyboardModifiers k) { Picture3_MouseDown(b, k); });
 
     Label29 = new QLabel(this);
     Label29->setObjectName(QStringLiteral("Label29"));
     placeTw(Label29, 180, 840, 570, 210);
+    setBackground(Label29, 0x0000FFFF);
+    QFont tipFont(QStringLiteral("Arial"));
+    tipFont.setPointSizeF(8.25);
+    Label29->setFont(tipFont);
+    Label29->setAlignment(Qt::AlignCenter);
     Label29->hide();
+
+    // Help goes through F1 from every window, so the shortcut belongs to the whole application.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setObjectName(QStringLiteral("helpShortcut"));
+    f1->setContext(Qt::ApplicationShortcut);
+    connect(f1, &QShortcut::activated, this, &fMain::SSCommand7_Click);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -4,6 +4,7 @@
 #include "platform/widgets.h"
 
 #include <QWidget>
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -13,6 +14,8 @@ class fSplash : public QWidget {
     Q_OBJECT
 public:
     explicit fSplash(fMain& main);
+    // The waits of the sequence; tests put a clock of their own here.
+    fSplash(fMain& main, std::function<void(float)> wait);
 
     PictureBox* Picture1 = nullptr;
     PictureBox* spl1 = nullptr;
@@ -29,9 +32,13 @@ public:
     void Form_Load();
 
 private:
+    void play(const char* sound);
     fMain& m;
+    std::function<void(float)> wait_;
 };
 
-// The start-up procedure: creates the main window hidden, applies the options, plays the splash.
-// Returns the splash (hidden) so that it lives as long as the program.
+// The start-up procedure on a main window just created and not yet shown: runs its load, applies
+// the options, reads the browser list and plays the splash. Returns the splash (hidden) so that it
+// lives as long as the program.
 fSplash* Main(fMain& main);
+fSplash* Main(fMain& main, std::function<void(float)> wait);
