@@ -1,5 +1,143 @@
+#include "definition/image_page.h"
+#include "definition/links_page.h"
+#include "definition/properties_page.h"
+#include "definition/zdr_file.h"
+#include "imaging/wizard.h"
+#include "platform/imaging_control.h"
 #include "shell/fmain.h"
+#include "shell/ini.h"
+#include "shell/options_page.h"
+#include "shell/safe_file.h"
 
-void fMain::add_file2() {}
-void fMain::SSCommand3_Click() {}
-void fMain::SSCommand4_Click() {}
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+void prepareDefinitionDialog(CommonDialog& d)
+{
+    d.Filter = QStringLiteral("Zandrelo files (*.zdr)|*.zdr");
+    d.FilterIndex = 1;
+    d.FileName = QStringLiteral("*.zdr");
+    d.CancelError = true;
+}
+
+// Chooses the entry with exactly this text, or else the one the list starts with.
+void selectEntry(QComboBox* list, const QString& text, const QString& initial)
+{
+    int i = list->findText(text);
+    if (i < 0)
+        i = list->findText(initial);
+    if (i >= 0)
+        list->setCurrentIndex(i);
+}
+
+bool isReadOnlyFile(const QString& path)
+{
+    const QFileInfo info(path);
+    const auto writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return info.exists() && (!info.isWritable() || !(info.permissions() & writeBits));
+}
+
+} // namespace
+
+void fMain::SSCommand4_Click()
+{
+    CommonDialog1.Flags = 2;
+    prepareDefinitionDialog(CommonDialog1);
+    if (!CommonDialog1.ShowSave())
+        return;
+    const QString path = CommonDialog1.FileName;
+
+    ButtonDefinition d;
+    d.imageUp = Text3[0]->text();
+    d.imageDown = Text3[1]->text();
+    d.linkType = propertiesPage->Combo1->currentText();
+    for (int i = 0; i < linksPage->List1->count(); ++i)
+        d.links << linksPage->List1->item(i)->text();
+    d.title = Text6->text();
+    d.alignment = propertiesPage->Combo2->currentText();
+    d.width = propertiesPage->Text9->text();
+    d.height = propertiesPage->Text10->text();
+    d.fontSize = Combo3->currentText();
+    d.maxSize = Text5->text();
+    d.sound = propertiesPage->Text2->text();
+
+    QString why;
+    // A read-only file stays so: replacing it by a rename would go around its protection.
+    const bool written = isReadOnlyFile(path) ? (why = QStringLiteral("the file is read-only"), false)
+                                              : write_file_atomically(path, zdr_content(d), &why);
+    if (!written) {
+        MsgBox(QStringLiteral("The file \"%1\" could not be saved: %2.").arg(path, why));
+        return;
+    }
+    setWindowTitle(QStringLiteral("Zandrelo - ") + path);
+    profile_path = path;
+}
+
+void fMain::SSCommand3_Click()
+{
+    prepareDefinitionDialog(CommonDialog1);
+    if (!CommonDialog1.ShowOpen())
+        return;
+    const QString path = CommonDialog1.FileName;
+
+    QString why;
+    const auto content = zdr_read_file(path, &why);
+    if (!content) {
+        MsgBox(QStringLiteral("The file \"%1\" cannot be opened: %2.").arg(path, why));
+        return;
+    }
+    const auto d = zdr_parse(*content);
+    if (!d) {
+        MsgBox(QStringLiteral("The file \"%1\" holds no button definition.").arg(path));
+        return;
+    }
+    setWindowTitle(QStringLiteral("Zandrelo - ") + path);
+    profile_path = path;
+
+    selectEntry(propertiesPage->Combo1, d->linkType, d->linkType);
+    Text3[0]->setText(d->imageUp);
+    Text3[1]->setText(d->imageDown);
+    image10set = 1;
+    image11set = 1;
+
+    // Every field is read before a picture that failed is reported, so no old value stays behind.
+    QStringList failures;
+    auto load = [&](const QString& stored) {
+        if (stored.isEmpty())
+            return QImage();
+        const QString file = zdr_image_file(stored, optionsPage->Text7->text());
+        if (Imaging1->LoadFile(file, 0, 0))
+            return Imaging1->Picture();
+        failures << imagePage->cannotLoad(file);
+        return QImage();
+    };
+    ImagePage& page = *imagePage;
+    page.Image1[0]->setPicture(load(d->imageUp));
+    page.Image2->setPicture(page.Image1[0]->picture());
+    wizard->Picture5()->setPicture(page.Image1[0]->picture());
+    page.Image1[1]->setPicture(load(d->imageDown));
+    wizard->Picture6()->setPicture(page.Image1[1]->picture());
+    page.centreImage2();
+    page.setSizeBoxes();
+
+    linksPage->clearRows();
+    for (const QString& url : d->links)
+        linksPage->appendRow(url);
+    if (linksPage->Combo4->count() > 0)
+        linksPage->Combo4->setCurrentIndex(0);
+
+    Text6->setText(d->title);
+    selectEntry(propertiesPage->Combo2, d->alignment, QStringLiteral("Left"));
+    propertiesPage->Text9->setText(d->width);
+    propertiesPage->Text10->setText(d->height);
+    selectEntry(Combo3, d->fontSize, QStringLiteral("10"));
+    Text5->setText(d->maxSize);
+    propertiesPage->Text2->setText(d->sound);
+
+    for (const QString& failure : failures)
+        MsgBox(failure);
+}

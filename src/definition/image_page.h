@@ -34,6 +34,8 @@ public:
     void centreImage2();
     // Text9 and Text10 from the pictures present in Picture5 and Picture6.
     void setSizeBoxes();
+    // The message for a picture file that the imaging control could not load.
+    QString cannotLoad(const QString& file) const;
 
 private:
     fMain& m;

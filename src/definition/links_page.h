@@ -39,6 +39,10 @@ public:
     void appendRow(const QString& url);
     void clearRows();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     fMain& m;
+    bool inPress_ = false;
 };

@@ -1,23 +1,61 @@
 #include "definition/properties_page.h"
 
+#include "definition/controls.h"
+#include "shell/fmain.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
+using namespace definition;
+
 PropertiesPage::PropertiesPage(fMain& main, QWidget* parent) : QWidget(parent), m(main)
 {
-    Label25 = new QLabel(this);
-    Picture10 = new PictureBox(this);
-    Label14 = new QLabel(this);
-    Combo1 = new QComboBox(this);
-    Label4 = new QLabel(this);
-    Combo2 = new QComboBox(this);
-    Label8 = new QLabel(this);
-    Text9 = new QLineEdit(this);
-    Label9 = new QLabel(this);
-    Text10 = new QLineEdit(this);
-    Label1 = new QLabel(this);
-    Text2 = new QLineEdit(this);
-    SSCommand9 = new PictureButton(this);
+    setObjectName(QStringLiteral("Frame1"));
+    setBackground(this, 0x00C0C0C0);
+    setForeground(this, 0x00FF0000);
+
+    Label25 = helpLabel(this, "Label25", 240, 360, 3735, 795);
+
+    Picture10 = control<PictureBox>(this, "Picture10", 4260, 780, 2100, 2400);
+    Picture10->setAutoSize(true);
+    Picture10->setPicture(QImage(QStringLiteral(":/pictures/properties_page.png")));
+
+    Label14 = label(this, "Label14", "Link Type", 300, 2280, 975, 255);
+    Combo1 = control<QComboBox>(this, "Combo1", 1680, 2280, 2115, 315);
+    whiteBackground(Combo1);
+
+    Label4 = label(this, "Label4", "Alignment", 300, 2700, 855, 255);
+    Label4->hide();
+    Combo2 = control<QComboBox>(this, "Combo2", 1680, 2700, 2115, 315);
+    whiteBackground(Combo2);
+    Combo2->hide();
+
+    Label8 = label(this, "Label8", "Width", 300, 3060, 615, 255);
+    Text9 = control<QLineEdit>(this, "Text9", 1680, 3060, 975, 285);
+    whiteBackground(Text9);
+    Label9 = label(this, "Label9", "Height", 300, 3420, 615, 255);
+    Text10 = control<QLineEdit>(this, "Text10", 1680, 3420, 975, 285);
+    whiteBackground(Text10);
+
+    Label1 = label(this, "Label1", "S&ound file", 300, 3960, 975, 255);
+    Text2 = control<QLineEdit>(this, "Text2", 1680, 3900, 3855, 285);
+    whiteBackground(Text2);
+    Label1->setBuddy(Text2);
+
+    SSCommand9 = control<PictureButton>(this, "SSCommand9", 5520, 3900, 315, 255);
+    SSCommand9->setPicture(QImage(QStringLiteral(":/pictures/folder13.png")));
+    connect(SSCommand9, &PictureButton::clicked, this, &PropertiesPage::SSCommand9_Click);
 }
-void PropertiesPage::SSCommand9_Click() {}
+
+void PropertiesPage::SSCommand9_Click()
+{
+    CommonDialog& d = m.CommonDialog1;
+    d.Filter = QStringLiteral("AU files (*.au)|*.au");
+    d.FilterIndex = 1;
+    d.FileName = QStringLiteral("*.au");
+    d.CancelError = true;
+    if (!d.ShowOpen())
+        return;
+    Text2->setText(d.FileName);
+}
