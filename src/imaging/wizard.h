@@ -99,10 +99,14 @@ public:
     PictureBox* Picture5() const { return step3->Picture5; }
     PictureBox* Picture6() const { return step3->Picture6; }
 
+    enum class State { Covered, Open, Parked };
+
     void open();    // Create
     void cancel();  // any Cancel: parked at 1000 pixels, SSTab1 shown
     bool isOpen() const;
+    State state() const { return state_; }
 
 private:
     fMain& m;
+    State state_ = State::Covered;
 };
