@@ -79,3 +79,23 @@ TEST(ClipHtmlRuns, EmptyDefaultDirectoryWithNothingToCopyStillMakesTheFragment)
     EXPECT_TRUE(t.clipboard.content.contains(QStringLiteral("<PARAM NAME=\"buttonup\" VALUE=\"\">\r\n")));
     EXPECT_TRUE(t.clipboard.content.contains(QStringLiteral("<PARAM NAME=\"destination\" VALUE=\"\">\r\n")));
 }
+
+// Copies that land on the same name show their order: the later one is what stays.
+TEST(ClipHtmlRuns, LaterCopiesReplaceEarlierOnesOfTheSameName)
+{
+    ButtonFixture f;
+    QDir(f.files.path()).mkpath(QStringLiteral("art/one"));
+    QDir(f.files.path()).mkpath(QStringLiteral("art/two"));
+    writeFile(f.art(QStringLiteral("one/pic.gif")), "up picture");
+    writeFile(f.art(QStringLiteral("two/pic.gif")), "down picture");
+    writeFile(f.art(QStringLiteral("button.class")), "a sound");
+    f.w->Text3[0]->setText(f.art(QStringLiteral("one/pic.gif")));
+    f.w->Text3[1]->setText(f.art(QStringLiteral("two/pic.gif")));
+    f.w->propertiesPage->Text2->setText(f.art(QStringLiteral("button.class")));
+
+    f.w->clip_html();
+
+    EXPECT_EQ(readFile(f.web(QStringLiteral("pic.gif"))), "down picture");
+    EXPECT_EQ(readFile(f.web(QStringLiteral("button.class"))), "a sound");
+    EXPECT_EQ(readFile(f.web(QStringLiteral("buttmult.class"))), "multi class");
+}
