@@ -15,6 +15,17 @@ public:
     int Flags = 0;
     bool CancelError = true;
 
+    // Sets up one showing: filter, the pair offered first, initial name, cancel as a failure. The title
+    // is cleared because the wizard's saves leave theirs behind; flags are kept, as the control kept them.
+    void prepare(const QString& filter, int filterIndex, const QString& fileName)
+    {
+        Filter = filter;
+        FilterIndex = filterIndex;
+        FileName = fileName;
+        DialogTitle.clear();
+        CancelError = true;
+    }
+
     // False when cancelled. On acceptance FileName holds the chosen full path.
     bool ShowOpen() { return show(FileDialogRequest::Kind::Open); }
     bool ShowSave() { return show(FileDialogRequest::Kind::Save); }

@@ -7,10 +7,7 @@
 
 void fMain::default_browser()
 {
-    CommonDialog1.Filter = QStringLiteral("Programs (*)|*");
-    CommonDialog1.FilterIndex = 1;
-    CommonDialog1.FileName = QString();
-    CommonDialog1.CancelError = true;
+    CommonDialog1.prepare(QStringLiteral("Programs (*)|*"), 1, QString());
     if (!CommonDialog1.ShowOpen())
         return;
     const QString chosen = CommonDialog1.FileName;

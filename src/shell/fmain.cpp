@@ -9,6 +9,7 @@
 #include "platform/geometry.h"
 #include "platform/imaging_control.h"
 #include "preview/choose_window.h"
+#include "shell/about_window.h"
 #include "shell/animated_character.h"
 #include "shell/options_page.h"
 
@@ -35,7 +36,8 @@ fMain::fMain(Platform& p, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QPixmap::fromImage(QImage(QStringLiteral(":/pictures/app_icon.png")))));
-    setFixedSize(466, 441);
+    // A resizable border; nothing moves when the window is resized.
+    resize(466, 441);
     // The form's text colour is kept off the palette: Qt would hand it down to every control,
     // while each control keeps its own colour.
     setBackground(this, 0x00C0C0C0);
@@ -48,7 +50,14 @@ fMain::fMain(Platform& p, QWidget* parent)
     buildHiddenFields();
 }
 
-fMain::~fMain() = default;
+// The windows made on first use are top-level windows of their own: they go with the main window.
+fMain::~fMain()
+{
+    delete about;
+    delete render;
+    delete choose;
+    delete addUrl;
+}
 
 QString fMain::programFile(const QString& name) const
 {

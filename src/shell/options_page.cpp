@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -137,10 +138,7 @@ void OptionsPage::SSCommand12_Click()
 {
     // The user walks to the folder and accepts the offered name; only the folder is kept.
     CommonDialog& dialog = m.CommonDialog1;
-    dialog.Filter = QStringLiteral("HTML files (*.htm)|*.htm");
-    dialog.FilterIndex = 1;
-    dialog.FileName = QStringLiteral("ignoreme.txt");
-    dialog.CancelError = true;
+    dialog.prepare(QStringLiteral("HTML files (*.htm)|*.htm"), 1, QStringLiteral("ignoreme.txt"));
     if (!dialog.ShowOpen())
         return;
     Text7->setText(directory_of(dialog.FileName));
@@ -152,7 +150,12 @@ void OptionsPage::SSCommand11_Click() { m.default_browser(); }
 
 bool OptionsPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Text7 && event->type() == QEvent::FocusOut)
-        Text7_LostFocus();
+    // Only a move of the focus inside the window counts: a window that is deactivated, closed or
+    // destroyed (Quit, the close box) writes nothing, and neither does the box's own context menu.
+    if (watched == Text7 && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
+            Text7_LostFocus();
+    }
     return QWidget::eventFilter(watched, event);
 }

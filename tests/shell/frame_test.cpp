@@ -1,5 +1,9 @@
 #include "shell_fixture.h"
 
+#include "definition/add_url_dialog.h"
+#include "imaging/render_window.h"
+#include "preview/choose_window.h"
+#include "shell/about_window.h"
 #include "shell/options_page.h"
 
 #include <QApplication>
@@ -7,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +35,7 @@ TEST_F(Frame, WindowAndToolbarAreLaidOutAsDesigned)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Zandrelo"));
     EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_NE(w->minimumSize(), w->maximumSize());  // the border is resizable
 
     struct Expected {
         PictureButton* button;
@@ -122,4 +128,38 @@ TEST_F(Frame, QuitAndCloseBoxEndTheEventLoopAtOnce)
         EXPECT_EQ(QApplication::exec(), 0) << (closeBox ? "close box" : "Quit");
     }
     EXPECT_TRUE(t.messages.shown.empty());
+}
+
+// Leaving the program is no loss of focus: a typed Default Directory is not written at exit.
+TEST_F(Frame, EndingWithFocusInDirectoryBoxWritesNothing)
+{
+    for (bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Quit");
+        const QString file = settings();
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        w->SSTab1->setCurrentIndex(3);
+        w->optionsPage->Text7->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w->optionsPage->Text7->hasFocus(); }, 2000));
+        w->optionsPage->Text7->setText(QStringLiteral("/typed"));
+        QTimer::singleShot(0, w.get(), [&] { closeBox ? void(w->close()) : w->SSCommand6->click(); });
+        QTimer::singleShot(5000, w.get(), [] { QCoreApplication::exit(99); });
+        EXPECT_EQ(QApplication::exec(), 0);
+        w.reset();
+        EXPECT_FALSE(QFile::exists(file));
+        w = std::make_unique<fMain>(t.platform);
+    }
+}
+
+TEST_F(Frame, WindowsMadeOnFirstUseGoWithTheMainWindow)
+{
+    w->show();
+    QTest::mousePress(w->Picture3, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
+    const QList<QPointer<QWidget>> made{&w->chooseWindow(), &w->renderWindow(), &w->addUrlDialog(), w->about};
+    for (const auto& window : made)
+        ASSERT_FALSE(window.isNull());
+    w.reset();
+    for (const auto& window : made)
+        EXPECT_TRUE(window.isNull());
 }

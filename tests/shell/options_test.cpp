@@ -85,6 +85,7 @@ TEST_F(Options, EveryWriteLandsInTheSettingsFileAfterAnOpen)
 TEST_F(Options, FolderBrowseKeepsTheChosenFolder)
 {
     OptionsPage& o = *w->optionsPage;
+    w->CommonDialog1.DialogTitle = QStringLiteral("Zandrelo - Save created down image");  // left by the wizard
     const std::pair<const char*, const char*> cases[] = {
         {"/ignoreme.txt", "/"},
         {"/web/ignoreme.txt", "/web"},
@@ -103,6 +104,7 @@ TEST_F(Options, FolderBrowseKeepsTheChosenFolder)
     EXPECT_EQ(r.filter, QStringLiteral("HTML files (*.htm)|*.htm"));
     EXPECT_EQ(r.filterIndex, 1);
     EXPECT_EQ(r.fileName, QStringLiteral("ignoreme.txt"));
+    EXPECT_EQ(r.title, QString());
 }
 
 TEST_F(Options, CancelledBrowsesChangeNothing)
@@ -126,6 +128,7 @@ TEST_F(Options, CancelledBrowsesChangeNothing)
 
 TEST_F(Options, DefaultBrowserStoresTheChosenProgram)
 {
+    w->CommonDialog1.DialogTitle = QStringLiteral("Zandrelo - Save created up image");
     t.dialogs.answer(QStringLiteral("/usr/bin/no such browser"));
     w->default_browser();
     EXPECT_EQ(w->optionsPage->Text8->text(), QStringLiteral("/usr/bin/no such browser"));
@@ -134,4 +137,5 @@ TEST_F(Options, DefaultBrowserStoresTheChosenProgram)
     EXPECT_EQ(t.dialogs.requests[0].filter, QStringLiteral("Programs (*)|*"));
     EXPECT_EQ(t.dialogs.requests[0].filterIndex, 1);
     EXPECT_EQ(t.dialogs.requests[0].fileName, QString());
+    EXPECT_EQ(t.dialogs.requests[0].title, QString());
 }
