@@ -33,6 +33,8 @@ frmAddURL::frmAddURL(fMain& main)
     setObjectName(QStringLiteral("frmAddURL"));
     setWindowTitle(QStringLiteral("Add URL"));
     setBackground(this, 0x00C0C0C0);
+    // A window does not inherit its parent's font, and the layout was measured in the main window's.
+    setFont(main.font());
     setFixedSize(px(4455), px(1830));
     move(px(3555), px(4125));
 
@@ -71,10 +73,7 @@ void frmAddURL::Command1_Click()
 void frmAddURL::Picture1_Click()
 {
     CommonDialog& d = m.CommonDialog1;
-    d.Filter = QStringLiteral("HTML files (*.htm)|*.htm");
-    d.FilterIndex = 1;
-    d.FileName = QStringLiteral("*.htm");
-    d.CancelError = true;
+    d.prepare(QStringLiteral("HTML files (*.htm)|*.htm"), 1, QStringLiteral("*.htm"));
     if (!d.ShowOpen())
         return;
     Text1->setText(file_name_of(d.FileName));
@@ -87,7 +86,7 @@ void frmAddURL::Command2_Click()
 
 void frmAddURL::Command3_Click()
 {
-    m.platform.help.showContents(m.helpFile());
+    m.SSCommand7_Click();  // what F1 does
 }
 
 void frmAddURL::closeEvent(QCloseEvent* event)

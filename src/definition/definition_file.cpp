@@ -18,10 +18,7 @@ namespace {
 
 void prepareDefinitionDialog(CommonDialog& d)
 {
-    d.Filter = QStringLiteral("Zandrelo files (*.zdr)|*.zdr");
-    d.FilterIndex = 1;
-    d.FileName = QStringLiteral("*.zdr");
-    d.CancelError = true;
+    d.prepare(QStringLiteral("Zandrelo files (*.zdr)|*.zdr"), 1, QStringLiteral("*.zdr"));
 }
 
 // Chooses the entry with exactly this text, or else the one the list starts with.

@@ -124,10 +124,8 @@ QString ImagePage::cannotLoad(const QString& file) const
 
 void fMain::add_file2()
 {
-    CommonDialog1.Filter = QStringLiteral("JPG files (*.jpg)|*jpg|GIF files (*.gif)|*.gif");
-    CommonDialog1.FilterIndex = image_filter_index;
-    CommonDialog1.FileName = QString();
-    CommonDialog1.CancelError = true;
+    CommonDialog1.prepare(QStringLiteral("JPG files (*.jpg)|*jpg|GIF files (*.gif)|*.gif"), image_filter_index,
+                  QString());
     if (!CommonDialog1.ShowOpen())
         return;
     const QString file = CommonDialog1.FileName;

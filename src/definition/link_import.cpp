@@ -8,10 +8,8 @@
 
 void fMain::command6_Click()
 {
-    CommonDialog1.Filter = QStringLiteral("HTML files (*.htm)|*.htm|All files (*.htm)|*.*");
-    CommonDialog1.FilterIndex = 1;
-    CommonDialog1.FileName = QStringLiteral("*.htm");
-    CommonDialog1.CancelError = true;
+    CommonDialog1.prepare(QStringLiteral("HTML files (*.htm)|*.htm|All files (*.htm)|*.*"), 1,
+                              QStringLiteral("*.htm"));
     if (!CommonDialog1.ShowOpen())
         return;
     const QString path = CommonDialog1.FileName;

@@ -117,6 +117,7 @@ void LinksPage::ElasticPanel8_Click()
         dialog.Text1->setText(List1->item(i)->text());
     dialog.show();
     dialog.raise();
+    dialog.activateWindow();
 }
 
 void LinksPage::ElasticPanel14_Click()

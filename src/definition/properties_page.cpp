@@ -13,7 +13,8 @@ PropertiesPage::PropertiesPage(fMain& main, QWidget* parent) : QWidget(parent), 
 {
     setObjectName(QStringLiteral("Frame1"));
     setBackground(this, 0x00C0C0C0);
-    setForeground(this, 0x00FF0000);
+    // The frame's text colour 0x00FF0000 is kept off the palette: Qt would hand it down to every label
+    // and box on the page, and the frame shows no caption of its own.
 
     Label25 = helpLabel(this, "Label25", 240, 360, 3735, 795);
 
@@ -51,10 +52,7 @@ PropertiesPage::PropertiesPage(fMain& main, QWidget* parent) : QWidget(parent), 
 void PropertiesPage::SSCommand9_Click()
 {
     CommonDialog& d = m.CommonDialog1;
-    d.Filter = QStringLiteral("AU files (*.au)|*.au");
-    d.FilterIndex = 1;
-    d.FileName = QStringLiteral("*.au");
-    d.CancelError = true;
+    d.prepare(QStringLiteral("AU files (*.au)|*.au"), 1, QStringLiteral("*.au"));
     if (!d.ShowOpen())
         return;
     Text2->setText(d.FileName);

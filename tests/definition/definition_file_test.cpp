@@ -1,8 +1,11 @@
+#include "definition/add_url_dialog.h"
 #include "main_fixture.h"
+#include "platform/geometry.h"
 #include "shell/ini.h"
 #include "support/unwritable.h"
 
 #include <QDir>
+#include <functional>
 
 namespace {
 
@@ -259,6 +262,14 @@ TEST_F(DefinitionFile, CancelledDialogsChangeNothing)
     EXPECT_TRUE(QDir(t.folder.path()).entryList({QStringLiteral("*.zdr")}).isEmpty());
 }
 
+TEST_F(MainWindow, PropertiesPageControlsKeepTheirOwnTextColour)
+{
+    const QColor frameText = bgr(0x00FF0000);
+    EXPECT_NE(props().Label14->palette().color(QPalette::WindowText), frameText);
+    EXPECT_NE(props().Text2->palette().color(QPalette::Text), frameText);
+    EXPECT_NE(props().Combo1->palette().color(QPalette::ButtonText), frameText);
+}
+
 TEST_F(MainWindow, SoundBrowsePutsTheChosenPathIntoTheSoundBox)
 {
     props().Text2->setText(QStringLiteral("typed.au"));
@@ -270,4 +281,42 @@ TEST_F(MainWindow, SoundBrowsePutsTheChosenPathIntoTheSoundBox)
     EXPECT_EQ(props().Text2->text(), QStringLiteral("/snd/ding.au"));
     EXPECT_EQ(t.dialogs.requests.back().filter, QStringLiteral("AU files (*.au)|*.au"));
     EXPECT_EQ(t.dialogs.requests.back().fileName, QStringLiteral("*.au"));
+}
+
+TEST_F(MainWindow, EveryFileDialogOfTheDefinitionIsSetUpAfresh)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        const char* filter;
+        int index;
+        const char* fileName;
+        FileDialogRequest::Kind kind;
+    };
+    const auto open = FileDialogRequest::Kind::Open;
+    const Case cases[] = {
+        {"sound", [&] { props().SSCommand9_Click(); }, "AU files (*.au)|*.au", 1, "*.au", open},
+        {"image", [&] { w.add_file2(); }, "JPG files (*.jpg)|*jpg|GIF files (*.gif)|*.gif", 2, "", open},
+        {"page", [&] { w.addUrlDialog().Picture1_Click(); }, "HTML files (*.htm)|*.htm", 1, "*.htm", open},
+        {"open", [&] { w.SSCommand3_Click(); }, "Zandrelo files (*.zdr)|*.zdr", 1, "*.zdr", open},
+        {"save", [&] { w.SSCommand4_Click(); }, "Zandrelo files (*.zdr)|*.zdr", 1, "*.zdr",
+         FileDialogRequest::Kind::Save},
+        {"import", [&] { w.command6_Click(); }, "HTML files (*.htm)|*.htm|All files (*.htm)|*.*", 1, "*.htm", open},
+    };
+    for (const Case& c : cases) {
+        // What the wizard's saves leave on the shared dialog.
+        w.CommonDialog1.DialogTitle = QStringLiteral("Zandrelo - Save created down image");
+        w.CommonDialog1.FileName = QStringLiteral("/img/down.gif");
+        w.CommonDialog1.FilterIndex = 2;
+        t.dialogs.cancel();
+        c.run();
+        ASSERT_FALSE(t.dialogs.requests.empty()) << c.name;
+        const FileDialogRequest& r = t.dialogs.requests.back();
+        EXPECT_TRUE(r.title.isEmpty()) << c.name;
+        EXPECT_EQ(r.filter, QString::fromLatin1(c.filter)) << c.name;
+        EXPECT_EQ(r.filterIndex, c.index) << c.name;
+        EXPECT_EQ(r.fileName, QString::fromLatin1(c.fileName)) << c.name;
+        EXPECT_EQ(r.kind, c.kind) << c.name;
+    }
+    EXPECT_TRUE(t.messages.shown.empty());
 }

@@ -101,7 +101,10 @@ TEST_F(LinksPageTest, AddUrlDialogAppendsCopiesAndKeepsItsText)
     frmAddURL& d = w.addUrlDialog();
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(d.isWindow());
+    EXPECT_EQ(d.windowModality(), Qt::NonModal);
+    EXPECT_TRUE(w.isEnabled()) << "the main window stays usable";
     EXPECT_EQ(d.pos(), QPoint(237, 275));
+    EXPECT_EQ(d.font(), w.font()) << "laid out in the main window's font";
     EXPECT_EQ(d.Text1->text(), QStringLiteral("http://first.example/"));
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(d.Text1, Qt::Key_Return);
