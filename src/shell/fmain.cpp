@@ -199,6 +199,11 @@ void fMain::buildHiddenFields()
     Label5 = hiddenLabel("Label5", "Title Caption", 8040, 5280);
     Text3[0] = box("Text3_0", 9540, 6000, 2175, 285, false);
     Text3[1] = box("Text3_1", 9600, 6480, 2235, 285, false);
+    for (QLineEdit* path : Text3) {
+        QPalette grey = path->palette();
+        grey.setColor(QPalette::Base, bgr(0x00C0C0C0));
+        path->setPalette(grey);
+    }
 
     Imaging1 = new ImagingControl(this);
     Imaging1->setObjectName(QStringLiteral("Imaging1"));
