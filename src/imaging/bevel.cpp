@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <system_error>
-#include <thread>
-#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -192,6 +189,8 @@ void shade_row_bands(QImage& image, float end, int first, int second, float base
     }
 }
 
+// Iteration x of the loops shades two pixels of row y only, so iterations on different rows never
+// meet and the band can be drawn row by row; within a row the columns keep the loops' order.
 void shade_column_bands(QImage& image, float end, int first, int second, float base, const Progress& progress)
 {
     make_rgb32(image);
@@ -199,32 +198,37 @@ void shade_column_bands(QImage& image, float end, int first, int second, float b
     const int h = image.height();
     if (w <= 0 || h <= 0)
         return;
+    int last = -1;  // the last column whose inner loop runs
+    for (int x = 0; float(x) <= end && x <= h - 1 - x; ++x)
+        last = x;
+    if (last < 0)
+        return;
     const ShadeTable a(first);
     const ShadeTable b(second);
     uchar* bits = image.bits();
     if (!bits)
         return;
     const qsizetype stride = image.bytesPerLine();
-    for (int x = 0; float(x) <= end; ++x) {
-        const int from = x;
-        const int to = h - 1 - x;
-        if (from > to)
-            break;
-        if (x < w) {
+    for (int y = 0; y < h; ++y) {
+        QRgb* p = reinterpret_cast<QRgb*>(bits + y * stride);
+        const int k = std::min({last, y, h - 1 - y});
+        if (k < w - 1 - k) {  // the two runs do not meet: every pixel is shaded once
+            shade_span(p, 0, k, first, a);
+            shade_span(p, w - 1 - k, w - 1, second, b);
+            continue;
+        }
+        for (int x = 0; x <= k && x < w; ++x) {
             const int mirror = w - 1 - x;
-            uchar* row = bits + from * stride;
-            for (int y = from; y <= to; ++y, row += stride) {
-                QRgb* p = reinterpret_cast<QRgb*>(row);
-                if (mirror != x) {
-                    p[x] = shade(p[x], a);
-                    p[mirror] = shade(p[mirror], b);
-                } else {
-                    p[x] = shade(p[x], b);
-                }
+            if (mirror != x) {
+                p[x] = shade(p[x], a);
+                p[mirror] = shade(p[mirror], b);
+            } else {
+                p[x] = shade(p[x], b);
             }
         }
-        report(progress, x, end, base);
     }
+    for (int x = 0; x <= last; ++x)
+        report(progress, x, end, base);
 }
 
 void darken(QImage& image, int percent, float base, const Progress& progress)
@@ -259,37 +263,11 @@ void darken(QImage& image, int percent, float base, const Progress& progress)
     uchar* dst = out.bits();
     const qsizetype inStride = source.bytesPerLine();
     const qsizetype outStride = out.bytesPerLine();
-    auto rows = [=, &t](int from, int to) {
-        for (int y = from; y < to; ++y)
-            shade_run(reinterpret_cast<const QRgb*>(in + y * inStride), reinterpret_cast<QRgb*>(dst + y * outStride), w,
-                      percent, t);
-    };
-
-    // A large picture is shared out among helper threads: this pass touches every pixel, the others
-    // only the bands. This thread takes the first rows and moves the bar as it goes; the bar's values
-    // for the rows of the helpers follow, in order, once they are done.
-    const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-    const int parts = qint64(w) * h >= (1 << 20) ? int(cores) : 1;
-    std::vector<std::thread> helpers;
-    const int share = (h + parts - 1) / parts;
-    for (int part = 1; part < parts; ++part) {
-        const int from = std::min(h, part * share);
-        const int to = std::min(h, from + share);
-        try {
-            helpers.emplace_back(rows, from, to);
-        } catch (const std::system_error&) {
-            rows(from, to);  // no thread to be had: done here instead
-        }
-    }
-    const int own = std::min(h, share);
-    for (int y = 0; y < own; ++y) {
-        rows(y, y + 1);
+    for (int y = 0; y < h; ++y) {
+        shade_run(reinterpret_cast<const QRgb*>(in + y * inStride), reinterpret_cast<QRgb*>(dst + y * outStride), w,
+                  percent, t);
         report_row(y);
     }
-    for (std::thread& helper : helpers)
-        helper.join();
-    for (int y = own; y < h; ++y)
-        report_row(y);
     image = out;
 }
 

@@ -43,10 +43,10 @@ using Progress = std::function<void(float)>;
 
 // Passes 1 and 4: row y of the top band with `first`, row H - 1 - y with `second`.
 void shade_row_bands(QImage& image, float end, int first, int second, float base, const Progress& progress);
-// Passes 2 and 5: column x of the left band with `first`, column W - 1 - x with `second`.
+// Passes 2 and 5: column x of the left band with `first`, column W - 1 - x with `second`; drawn
+// row by row, the bar's values follow once the band is drawn.
 void shade_column_bands(QImage& image, float end, int first, int second, float base, const Progress& progress);
-// Pass 3: every pixel of `image` at `percent`, into a buffer of its own (large pictures are shared
-// out among threads; the progress values still come in row order from the calling thread).
+// Pass 3: every pixel of `image` at `percent`, into a buffer of its own.
 void darken(QImage& image, int percent, float base, const Progress& progress);
 
 // All five passes. On entry both images hold the flat picture (shared or not); on return `up` and

@@ -20,8 +20,7 @@ void fMain::make_button_images()
     create_new_pic = 1;
 
     fRender& progress = renderWindow();
-    progress.show();
-    progress.repaint();
+    progress.showDrawn();
 
     // Both boxes share the flat picture until the passes write into them.
     bevel::make_button_images(up->image(), down->image(), wizard->step2->HScroll1->value(),

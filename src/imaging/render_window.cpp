@@ -2,10 +2,14 @@
 
 #include "platform/geometry.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QThread>
+#include <QWindow>
 #include <cmath>
 
 fRender::fRender()
@@ -42,4 +46,18 @@ void fRender::setProgress(double value)
     ProgressBar1->setValue(whole);
     ProgressBar1->repaint();
     ++repaints;
+}
+
+// repaint() paints nothing until the window system has exposed the window, which on X11 takes a
+// pass of the event loop: that pass is short (at most a second) and leaves user input queued.
+void fRender::showDrawn()
+{
+    show();
+    QElapsedTimer clock;
+    clock.start();
+    while (windowHandle() && !windowHandle()->isExposed() && clock.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(5);
+    }
+    repaint();
 }

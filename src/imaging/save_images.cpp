@@ -3,11 +3,13 @@
 #include "platform/imaging_control.h"
 #include "shell/fmain.h"
 #include "shell/paths.h"
+#include "shell/safe_file.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImageWriter>
 #include <QLineEdit>
-#include <QSaveFile>
+#include <algorithm>
 
 namespace {
 
@@ -22,27 +24,34 @@ QString cannotWrite(const QString& file, const QString& reason)
     return text;
 }
 
-// The work file goes through a temporary name, so a failed write never leaves half a bitmap.
+// The bitmap is made in memory first, so a failed write never leaves half a bitmap behind.
 bool writeWorkFile(const QImage& image, QString* error)
 {
-    QSaveFile file(kWorkFile);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
+    if (image.isNull()) {
+        *error = QStringLiteral("There is no picture to write.");
         return false;
     }
-    QImageWriter writer(&file, "bmp");
-    if (image.isNull() || !writer.write(image)) {
-        *error = image.isNull() ? QStringLiteral("There is no picture to write.") : writer.errorString();
-        file.cancelWriting();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (!writer.write(image)) {
+        *error = writer.errorString();
         return false;
     }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    return write_file_atomically(kWorkFile, bytes, error);
 }
 
+// What the box holds: its picture, or, once Create has emptied it, its blank drawing area.
+QImage boxImage(const PictureBox& box)
+{
+    if (box.hasPicture())
+        return box.picture();
+    const int b = box.borderWidth();
+    QImage blank(std::max(1, box.width() - 2 * b), std::max(1, box.height() - 2 * b), QImage::Format_RGB32);
+    blank.fill(box.palette().color(QPalette::Window));
+    return blank;
+}
 
 // Writes one made image to `path` through the work file. False: the procedure ends here (a message
 // has named the file that could not be written). A path that is neither JPG nor GIF gets its own
@@ -85,10 +94,12 @@ void fMain::commandsave_Click()
         MsgBox(QStringLiteral("No images have been created. Go back to step 3."));
         return;
     }
-    CommonDialog1.Filter = kImageFilter;
-    CommonDialog1.FilterIndex = 1;
-    CommonDialog1.FileName = QStringLiteral("*.jpg");
-    CommonDialog1.CancelError = true;
+    // The titles are this procedure's alone: every later dialog shows the default one again.
+    struct TitleReset {
+        CommonDialog& dialog;
+        ~TitleReset() { dialog.DialogTitle.clear(); }
+    } titleReset{CommonDialog1};
+    CommonDialog1.prepare(kImageFilter, 1, QStringLiteral("*.jpg"));
     CommonDialog1.DialogTitle = QStringLiteral("Zandrelo - Save created up image");
     MsgBox(QStringLiteral("First save the up image."));
     if (!CommonDialog1.ShowSave())
@@ -98,7 +109,7 @@ void fMain::commandsave_Click()
         CommonDialog1.FilterIndex = 2;
         CommonDialog1.FileName = QStringLiteral("*.gif");
     }
-    if (!saveCreated(*this, wizard->Picture5()->picture(), up))
+    if (!saveCreated(*this, boxImage(*wizard->Picture5()), up))
         return;
 
     CommonDialog1.Filter = kImageFilter;
@@ -108,7 +119,7 @@ void fMain::commandsave_Click()
     if (!CommonDialog1.ShowSave())
         return;
     const QString down = CommonDialog1.FileName;
-    if (!saveCreated(*this, wizard->Picture6()->picture(), down))
+    if (!saveCreated(*this, boxImage(*wizard->Picture6()), down))
         return;
     create_new_pic = 0;
 

@@ -15,44 +15,40 @@ constexpr std::uint32_t kGrey = 0x00C0C0C0;
 constexpr int kOpenLeft = 72;     // pixels: the designed place
 constexpr int kParkedLeft = 1000; // pixels: beyond the main window's client area
 
+// A captioned control at its place in twips, on the pages' grey.
+template <typename Control>
+Control* placed(QWidget* parent, const char* name, const char* text, int left, int top, int width, int height)
+{
+    auto* c = new Control(QString::fromLatin1(text), parent);
+    c->setObjectName(QString::fromLatin1(name));
+    placeTw(c, left, top, width, height);
+    setBackground(c, kGrey);
+    return c;
+}
+
+QGroupBox* frame(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height)
+{
+    return placed<QGroupBox>(parent, name, caption, left, top, width, height);
+}
+
 QGroupBox* pageFrame(QWidget* page, const char* name, const char* caption)
 {
     setBackground(page, kGrey);
-    auto* f = new QGroupBox(QString::fromLatin1(caption), page);
-    f->setObjectName(QString::fromLatin1(name));
-    placeTw(f, 0, 0, 4845, 3420);
-    setBackground(f, kGrey);
-    return f;
+    return frame(page, name, caption, 0, 0, 4845, 3420);
 }
 
 PictureButton* button(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
                       int height)
 {
-    auto* b = new PictureButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    placeTw(b, left, top, width, height);
-    setBackground(b, kGrey);
-    return b;
+    return placed<PictureButton>(parent, name, caption, left, top, width, height);
 }
 
 QLabel* label(QWidget* parent, const char* name, const char* text, int left, int top, int width, int height)
 {
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    placeTw(l, left, top, width, height);
-    setBackground(l, kGrey);
+    auto* l = placed<QLabel>(parent, name, text, left, top, width, height);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height)
-{
-    auto* f = new QGroupBox(QString::fromLatin1(caption), parent);
-    f->setObjectName(QString::fromLatin1(name));
-    placeTw(f, left, top, width, height);
-    setBackground(f, kGrey);
-    return f;
 }
 
 QScrollBar* scrollBar(QWidget* parent, const char* name, int left, int top, int min, int max, int value, int small,
@@ -107,10 +103,7 @@ Step1Page::Step1Page(fMain& main, QWidget* parent) : QWidget(parent), m(main)
 void Step1Page::ElasticPanel2_Click()
 {
     CommonDialog& dialog = m.CommonDialog1;
-    dialog.Filter = QStringLiteral("JPG files (*.jpg)|*jpg|GIF files (*.gif)|*.gif");
-    dialog.FilterIndex = 1;
-    dialog.FileName = QString();
-    dialog.CancelError = true;
+    dialog.prepare(QStringLiteral("JPG files (*.jpg)|*jpg|GIF files (*.gif)|*.gif"), 1, QString());
     if (!dialog.ShowOpen())
         return;
     const QString file = dialog.FileName;

@@ -95,7 +95,8 @@ TEST(BandEnds, SquarePictureHasOneRowBandsAndNoRowProgress)
 }
 
 // Every pixel and every bar value of the scan-line passes against the loops, for every corner,
-// odd, even, flat and tall sizes (bands that meet, cross and run past the picture), widths 0, 1, 20.
+// odd, even, flat and tall sizes (bands that meet, cross and run past the picture), widths 0, 1, 20
+// and, beyond the scroll bar, 100, where the left and right bands overlap.
 class AgainstLoops : public ::testing::TestWithParam<std::tuple<QSize, int>> {};
 
 TEST_P(AgainstLoops, SamePixelsAndSameBar)
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, AgainstLoops,
                                                               QSize(9, 6), QSize(6, 9), QSize(16, 5), QSize(5, 16),
                                                               QSize(40, 3), QSize(3, 40), QSize(1, 12),
                                                               QSize(120, 40)),
-                                            ::testing::Values(0, 1, 20)),
+                                            ::testing::Values(0, 1, 20, 100)),
                          [](const auto& info) {
                              const QSize size = std::get<0>(info.param);
                              return std::to_string(size.width()) + "x" + std::to_string(size.height()) + "_width" +
@@ -149,7 +150,7 @@ TEST(Darken, AgreesWithLumPointForEveryByteAndPercentage)
     }
 }
 
-// Large enough to be shared among threads.
+// A picture of a million pixels, where the vector code runs over long rows.
 TEST(Darken, LargePictureMatchesTheLoops)
 {
     const QImage flat = reference::noise(1200, 900, 11);

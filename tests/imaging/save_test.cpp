@@ -211,4 +211,45 @@ TEST_F(SaveTest, FailedWritesNameTheFile)
     EXPECT_EQ(w->create_new_pic, 1);
 }
 
+// The save titles belong to Done: however it ends, the next dialog shows the default title.
+TEST_F(SaveTest, EveryEndOfDoneLeavesTheDefaultTitle)
+{
+    const QString up = file(QStringLiteral("up.jpg"));
+    const QString down = file(QStringLiteral("down.gif"));
+    const QString missing = file(QStringLiteral("no such folder/up.jpg"));
+    const std::vector<std::vector<std::optional<QString>>> ends = {
+        {std::nullopt}, {up, std::nullopt}, {missing}, {up, down}};
+    for (const auto& answers : ends) {
+        makeImages();
+        for (const auto& a : answers)
+            t.dialogs.answers.push_back(a);
+        w->commandsave_Click();
+        EXPECT_TRUE(w->CommonDialog1.DialogTitle.isEmpty()) << answers.size();
+        t.dialogs.cancel();
+        wiz().step1->ElasticPanel2_Click();
+        EXPECT_TRUE(t.dialogs.requests.back().title.isEmpty()) << answers.size();
+    }
+}
+
+// Images made but never saved, then Create empties the boxes: Done saves the boxes as they are.
+TEST_F(SaveTest, EmptiedBoxesAreSavedBlank)
+{
+    makeImages(30, 20);
+    wiz().step3->ElasticPanel13->click();
+    w->SSCommand13_Click();
+    ASSERT_FALSE(wiz().Picture5()->hasPicture());
+    const QString up = file(QStringLiteral("up.jpg"));
+    const QString down = file(QStringLiteral("down.gif"));
+    done({up, down});
+
+    EXPECT_EQ(t.messages.texts(), (QStringList{kFirst, kSecond}));
+    EXPECT_EQ(w->create_new_pic, 0);
+    EXPECT_EQ(wiz().state(), Wizard::State::Parked);
+    for (const QString& path : {up, down}) {
+        const QImage back = readBack(path);
+        ASSERT_EQ(back.size(), QSize(30, 20)) << path.toStdString();
+        EXPECT_NEAR(meanRed(back), qRed(back.pixel(0, 0)), 1.0) << "one flat colour";
+    }
+}
+
 }  // namespace
