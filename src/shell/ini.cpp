@@ -128,6 +128,12 @@ QByteArray oneLine(const QString& text)
     return b;
 }
 
+// Ends a last line that has no LF: a CR already there becomes CR LF, so the line still reads the same.
+QByteArray lineEndAfter(const QByteArray& c)
+{
+    return c.endsWith('\r') ? QByteArrayLiteral("\n") : lineEndOf(c);
+}
+
 } // namespace
 
 QString ini_get(const QByteArray& content, const QString& section, const QString& key)
@@ -152,7 +158,7 @@ QByteArray ini_set(const QByteArray& content, const QString& section, const QStr
     auto span = findSection(content, section);
     if (!span) {
         if (!out.isEmpty() && !out.endsWith('\n'))
-            out += eol;
+            out += lineEndAfter(out);
         out += '[' + oneLine(section.trimmed()) + ']' + eol + entry + eol;
         return out;
     }
@@ -162,7 +168,7 @@ QByteArray ini_set(const QByteArray& content, const QString& section, const QStr
     }
     QByteArray insert = entry + eol;
     if (span->insertAt > 0 && out[span->insertAt - 1] != '\n')
-        insert.prepend(eol);  // the section's last line had no line end
+        insert.prepend(lineEndAfter(out));  // the section's last line had no line end
     out.insert(span->insertAt, insert);
     return out;
 }

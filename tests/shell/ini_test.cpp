@@ -90,7 +90,8 @@ TEST_F(Ini, BadFilesAreReadAndKeptIntactByWrites)
         {"repeated section and key", "[S]\nK=first\nK=second\n[S]\nK=third\n", "S", "K", "first"},
         {"blanks around equals", "[S]\nK   =   v  \n", "S", "K", "v"},
         {"huge line", "[S]\n" + huge + "\nK=v\n", "S", "K", "v"},
-        {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR[S\n=", 22), "S", "K", ""},
+        {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR[S\n=", 20), "S", "K", ""},
+        {"last line cut after its CR", "[S]\r\nK=v\r", "S", "K", "v"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

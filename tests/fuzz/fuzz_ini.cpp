@@ -1,0 +1,90 @@
+// The INI reader on arbitrary bytes, and a write followed by a read giving the written value back
+// while leaving every other entry as it was.
+#include "shell/ini.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+// Names the INI format can hold: no brackets, no '=', no ';' in front, not empty.
+QString safeName(const uint8_t*& p, const uint8_t* end, const char* fallback)
+{
+    static const char alphabet[] = "abcKEYSeclinkLINK 0123456789";
+    QString name;
+    int length = p < end ? (*p++ % 8) : 0;
+    while (length-- > 0 && p < end)
+        name += QLatin1Char(alphabet[*p++ % (sizeof(alphabet) - 1)]);
+    name = name.trimmed();
+    return name.isEmpty() ? QString::fromLatin1(fallback) : name;
+}
+
+QString expectedRead(const QString& value)
+{
+    QString v = value;
+    v.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    qsizetype b = 0, e = v.size();
+    while (b < e && (v[b] == QLatin1Char(' ') || v[b] == QLatin1Char('\t')))
+        ++b;
+    while (e > b && (v[e - 1] == QLatin1Char(' ') || v[e - 1] == QLatin1Char('\t')))
+        --e;
+    return v.sliced(b, e - b);
+}
+
+void require(bool ok, const char* what)
+{
+    if (!ok) {
+        fprintf(stderr, "inconsistent: %s\n", what);
+        abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // The first bytes choose the names and the value; the rest is the file.
+    const uint8_t* p = data;
+    const uint8_t* end = data + size;
+    const QString section = safeName(p, end, "General");
+    const QString key = safeName(p, end, "Show Tooltips");
+    const QString otherSection = safeName(p, end, "Link");
+    const QString otherKey = safeName(p, end, "Link 0");
+    const size_t valueLength = p < end ? (*p++ % 16) : 0;
+    const size_t taken = std::min<size_t>(valueLength, size_t(end - p));
+    const QString value = QString::fromUtf8(reinterpret_cast<const char*>(p), qsizetype(taken));
+    p += taken;
+    const QByteArray content(reinterpret_cast<const char*>(data), qsizetype(size));
+
+    // Reading never fails on any bytes, from memory or from a file.
+    const QString before = ini_get(content, otherSection, otherKey);
+    ini_get(content, section, key);
+    static const QString file = QDir::tempPath() + QStringLiteral("/zandrelo-fuzz-ini-%1.ini")
+                                                       .arg(QString::number(qint64(getpid())));
+    {
+        QFile f(file);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            f.write(content);
+            f.close();
+            require(ini_read(file, otherSection, otherKey) == before, "file and memory reads differ");
+        }
+    }
+
+    const QByteArray written = ini_set(content, section, key, value);
+    require(ini_get(written, section, key) == expectedRead(value), "a written value does not read back");
+    const bool same = section.compare(otherSection, Qt::CaseInsensitive) == 0 &&
+                      key.compare(otherKey, Qt::CaseInsensitive) == 0;
+    if (!same)
+        require(ini_get(written, otherSection, otherKey) == before, "a write changed another entry");
+    // Writing the value a second time changes nothing more.
+    require(ini_set(written, section, key, value) == written, "a repeated write changed the file");
+    return 0;
+}

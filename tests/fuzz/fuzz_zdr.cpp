@@ -1,0 +1,67 @@
+// Open of a .zdr: the parse of arbitrary bytes, and a definition written back reading the same.
+#include "definition/zdr_file.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// What a value becomes once written and read again: line breaks turn to blanks, end blanks go.
+QString stored(QString v)
+{
+    v.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    qsizetype b = 0, e = v.size();
+    while (b < e && (v[b] == QLatin1Char(' ') || v[b] == QLatin1Char('\t')))
+        ++b;
+    while (e > b && (v[e - 1] == QLatin1Char(' ') || v[e - 1] == QLatin1Char('\t')))
+        --e;
+    return v.sliced(b, e - b);
+}
+
+void requireSame(const QString& a, const QString& b, const char* field)
+{
+    if (stored(a) != b) {
+        fprintf(stderr, "%s changed on the round trip: \"%s\" -> \"%s\"\n", field, qPrintable(a), qPrintable(b));
+        abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray content(reinterpret_cast<const char*>(data), qsizetype(size));
+    const std::optional<ButtonDefinition> d = zdr_parse(content);
+    if (!d)
+        return 0;
+    const std::optional<ButtonDefinition> again = zdr_parse(zdr_content(*d));
+    if (!again) {
+        fprintf(stderr, "a written definition does not open\n");
+        abort();
+    }
+    requireSame(d->imageUp, again->imageUp, "Image Up");
+    requireSame(d->imageDown, again->imageDown, "Image Down");
+    requireSame(d->linkType, again->linkType, "Link Type");
+    requireSame(d->title, again->title, "Title");
+    requireSame(d->alignment, again->alignment, "Alignment");
+    requireSame(d->width, again->width, "Width");
+    requireSame(d->height, again->height, "Height");
+    requireSame(d->fontSize, again->fontSize, "Font Size");
+    requireSame(d->maxSize, again->maxSize, "Max Size");
+    requireSame(d->sound, again->sound, "Sound");
+    // A row that becomes empty once stored ends the list there.
+    qsizetype rows = 0;
+    while (rows < d->links.size() && !stored(d->links[rows]).isEmpty())
+        ++rows;
+    if (again->links.size() != rows) {
+        fprintf(stderr, "%lld rows came back as %lld\n", qint64(rows), qint64(again->links.size()));
+        abort();
+    }
+    for (qsizetype i = 0; i < rows; ++i)
+        requireSame(d->links[i], again->links[i], "a link row");
+    return 0;
+}
