@@ -2,6 +2,8 @@
 // while leaving every other entry as it was.
 #include "shell/ini.h"
 
+#include "stored_value.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -25,18 +27,6 @@ QString safeName(const uint8_t*& p, const uint8_t* end, const char* fallback)
         name += QLatin1Char(alphabet[*p++ % (sizeof(alphabet) - 1)]);
     name = name.trimmed();
     return name.isEmpty() ? QString::fromLatin1(fallback) : name;
-}
-
-QString expectedRead(const QString& value)
-{
-    QString v = value;
-    v.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    qsizetype b = 0, e = v.size();
-    while (b < e && (v[b] == QLatin1Char(' ') || v[b] == QLatin1Char('\t')))
-        ++b;
-    while (e > b && (v[e - 1] == QLatin1Char(' ') || v[e - 1] == QLatin1Char('\t')))
-        --e;
-    return v.sliced(b, e - b);
 }
 
 void require(bool ok, const char* what)
@@ -79,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     const QByteArray written = ini_set(content, section, key, value);
-    require(ini_get(written, section, key) == expectedRead(value), "a written value does not read back");
+    require(ini_get(written, section, key) == stored_value(value), "a written value does not read back");
     const bool same = section.compare(otherSection, Qt::CaseInsensitive) == 0 &&
                       key.compare(otherKey, Qt::CaseInsensitive) == 0;
     if (!same)

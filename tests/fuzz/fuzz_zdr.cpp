@@ -1,6 +1,8 @@
 // Open of a .zdr: the parse of arbitrary bytes, and a definition written back reading the same.
 #include "definition/zdr_file.h"
 
+#include "stored_value.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -10,21 +12,9 @@
 
 namespace {
 
-// What a value becomes once written and read again: line breaks turn to blanks, end blanks go.
-QString stored(QString v)
-{
-    v.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    qsizetype b = 0, e = v.size();
-    while (b < e && (v[b] == QLatin1Char(' ') || v[b] == QLatin1Char('\t')))
-        ++b;
-    while (e > b && (v[e - 1] == QLatin1Char(' ') || v[e - 1] == QLatin1Char('\t')))
-        --e;
-    return v.sliced(b, e - b);
-}
-
 void requireSame(const QString& a, const QString& b, const char* field)
 {
-    if (stored(a) != b) {
+    if (stored_value(a) != b) {
         fprintf(stderr, "%s changed on the round trip: \"%s\" -> \"%s\"\n", field, qPrintable(a), qPrintable(b));
         abort();
     }
@@ -55,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     requireSame(d->sound, again->sound, "Sound");
     // A row that becomes empty once stored ends the list there.
     qsizetype rows = 0;
-    while (rows < d->links.size() && !stored(d->links[rows]).isEmpty())
+    while (rows < d->links.size() && !stored_value(d->links[rows]).isEmpty())
         ++rows;
     if (again->links.size() != rows) {
         fprintf(stderr, "%lld rows came back as %lld\n", qint64(rows), qint64(again->links.size()));
