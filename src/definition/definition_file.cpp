@@ -10,7 +10,6 @@
 #include "shell/safe_file.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -29,13 +28,6 @@ void selectEntry(QComboBox* list, const QString& text, const QString& initial)
         i = list->findText(initial);
     if (i >= 0)
         list->setCurrentIndex(i);
-}
-
-bool isReadOnlyFile(const QString& path)
-{
-    const QFileInfo info(path);
-    const auto writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    return info.exists() && (!info.isWritable() || !(info.permissions() & writeBits));
 }
 
 } // namespace
@@ -63,8 +55,7 @@ void fMain::SSCommand4_Click()
     d.sound = propertiesPage->Text2->text();
 
     QString why;
-    // A read-only file stays so: replacing it by a rename would go around its protection.
-    const bool written = isReadOnlyFile(path) ? (why = QStringLiteral("the file is read-only"), false)
+    const bool written = is_read_only_file(path) ? (why = QStringLiteral("the file is read-only"), false)
                                               : write_file_atomically(path, zdr_content(d), &why);
     if (!written) {
         MsgBox(QStringLiteral("The file \"%1\" could not be saved: %2.").arg(path, why));

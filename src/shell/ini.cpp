@@ -190,9 +190,7 @@ bool ini_write(const QString& path, const QString& section, const QString& key, 
     QByteArray content;
     const QFileInfo info(path);
     if (info.exists()) {
-        // A file marked read-only stays so, even for a user whose rights would let the write through.
-        const auto writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-        if (!info.isFile() || !info.isWritable() || !(info.permissions() & writeBits))
+        if (!info.isFile() || is_read_only_file(path))
             return false;
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))

@@ -86,6 +86,13 @@ bool writeVia(const QString& path, Fill fill, QString* error)
 
 } // namespace
 
+bool is_read_only_file(const QString& path)
+{
+    const QFileInfo info(path);
+    const auto writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return info.exists() && (!info.isWritable() || !(info.permissions() & writeBits));
+}
+
 bool write_file_atomically(const QString& path, const QByteArray& content, QString* error)
 {
     return writeVia(

@@ -9,5 +9,9 @@
 // False, with a reason in *error, when the file could not be written; the old file is then untouched.
 bool write_file_atomically(const QString& path, const QByteArray& content, QString* error = nullptr);
 
+// True for an existing file marked read-only: a replace by rename would go around that mark, so
+// writers refuse it, also for a user whose rights would let the write through.
+bool is_read_only_file(const QString& path);
+
 // Copies a file the same way (the destination is replaced only by a complete copy).
 bool copy_file_atomically(const QString& from, const QString& to, QString* error = nullptr);
