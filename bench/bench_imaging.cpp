@@ -118,8 +118,8 @@ int main(int argc, char** argv)
         const QString gifPath = dir.filePath(QStringLiteral("down.gif"));
         const double gif = best(runs, [&] { control.Save(gifPath, 2, 8, 1, false); });
 
-        std::printf("%d x %d: make %.1f (%d repaints), copy %.1f, make/copy %.2f, jpeg %.1f, gif %.1f",
-                    size.width(), size.height(), make, repaints, copied, make / copied, jpg, gif);
+        std::printf("%d x %d: make %.1f (%d repaints), copy %.1f, make/copy %.2f, jpeg %.1f, gif %.1f", size.width(),
+                    size.height(), make, repaints, copied, make / copied, jpg, gif);
         if (magick) {
             const QString ppm = dir.filePath(QStringLiteral("down.ppm"));
             down.save(ppm, "PPM");

@@ -19,8 +19,7 @@ int main(int argc, char* argv[])
     ProcessStarter starter;
     NoDdeClient dde;
     HelpViewer help;
-    Platform platform{dialogs, messages, sound, clipboard, starter, dde, help,
-                      QCoreApplication::applicationDirPath()};
+    Platform platform{dialogs, messages, sound, clipboard, starter, dde, help, QCoreApplication::applicationDirPath()};
     fMain window(platform);
     fSplash* splash = Main(window);
     const int rc = QApplication::exec();

@@ -23,7 +23,10 @@ namespace {
 QString outDir;
 bool failed = false;
 
-QColor hex(unsigned v) { return QColor(int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)); }
+QColor hex(unsigned v)
+{
+    return QColor(int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff));
+}
 
 const QColor desk = hex(0xC0C0C0);
 
@@ -54,7 +57,8 @@ QRgb nearest(QRgb c, const QList<QRgb>& palette)
     int best = 0;
     long bestD = -1;
     for (int i = 0; i < palette.size(); ++i) {
-        const long dr = qRed(c) - qRed(palette[i]), dg = qGreen(c) - qGreen(palette[i]), db = qBlue(c) - qBlue(palette[i]);
+        const long dr = qRed(c) - qRed(palette[i]), dg = qGreen(c) - qGreen(palette[i]),
+                   db = qBlue(c) - qBlue(palette[i]);
         const long d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
         if (bestD < 0 || d < bestD) {
             bestD = d;
@@ -76,7 +80,10 @@ QImage reduce(const QImage& src, const QList<QRgb>& palette)
     return img;
 }
 
-QImage to16(const QImage& src) { return reduce(src, QList<QRgb>(vga16.begin(), vga16.end())); }
+QImage to16(const QImage& src)
+{
+    return reduce(src, QList<QRgb>(vga16.begin(), vga16.end()));
+}
 
 // Median cut over all the given pictures, so that pieces shown over one another share one palette.
 QList<QRgb> palette256(const std::vector<QImage>& images)
@@ -144,9 +151,15 @@ QList<QRgb> palette256(const std::vector<QImage>& images)
     return pal;
 }
 
-QImage opaque(const QImage& img) { return img.convertToFormat(QImage::Format_RGB32); }
+QImage opaque(const QImage& img)
+{
+    return img.convertToFormat(QImage::Format_RGB32);
+}
 
-QImage to256(const QImage& img) { return opaque(reduce(opaque(img), palette256({img}))); }
+QImage to256(const QImage& img)
+{
+    return opaque(reduce(opaque(img), palette256({img})));
+}
 
 // ---- painting helpers -----------------------------------------------------------------------
 
@@ -241,8 +254,8 @@ void folderShape(QPainter& p, QRectF r)
 struct Pose {
     double dy = 0, tilt = 0, armL = 20, armR = 20, squash = 1;
     bool tongue = false, stars = false;
-    int eyes = 0;  // 0 open, 1 squint, 2 dizzy, 3 wink
-    int mouth = 0; // 0 smile, 1 laugh, 2 wobbly
+    int eyes = 0;   // 0 open, 1 squint, 2 dizzy, 3 wink
+    int mouth = 0;  // 0 smile, 1 laugh, 2 wobbly
 };
 
 void drawTollik(QPainter& p, QPointF origin, const Pose& pose)
@@ -364,7 +377,8 @@ QImage characterSheet()
     poses[6].tilt = -12, poses[6].tongue = true, poses[6].armL = 45, poses[6].eyes = 3;
     poses[7].tilt = 12, poses[7].tongue = true, poses[7].armR = 45, poses[7].eyes = 3;
     poses[8].dy = -3, poses[8].mouth = 1, poses[8].eyes = 1, poses[8].armL = poses[8].armR = 80;
-    poses[9].squash = 0.82, poses[9].eyes = 2, poses[9].mouth = 2, poses[9].stars = true, poses[9].armL = poses[9].armR = 60;
+    poses[9].squash = 0.82, poses[9].eyes = 2, poses[9].mouth = 2, poses[9].stars = true,
+    poses[9].armL = poses[9].armR = 60;
     for (int i = 0; i < 10; ++i) {
         const QPointF origin((i % 5) * 60, (i / 5) * 65);
         p.setClipRect(QRectF(origin, QSizeF(60, 65)));
@@ -448,7 +462,8 @@ QImage splashBackground()
 void drawTitle(QPainter& p, int glow)
 {
     p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath t = textPath(QStringLiteral("Zandrelo"), font("Liberation Serif", 46, true, true), QPointF(122.5, 40));
+    const QPainterPath t =
+        textPath(QStringLiteral("Zandrelo"), font("Liberation Serif", 46, true, true), QPointF(122.5, 40));
     for (int i = glow * 4; i > 0; --i) {
         p.setPen(QPen(QColor(255, 240, 150, 38), i * 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
@@ -542,7 +557,8 @@ QImage icon(const std::function<void(QPainter&)>& draw)
 void pageShape(QPainter& p, QRect r)
 {
     QPolygon page;
-    page << r.topLeft() << QPoint(r.right() - 7, r.top()) << QPoint(r.right(), r.top() + 7) << r.bottomRight() << r.bottomLeft();
+    page << r.topLeft() << QPoint(r.right() - 7, r.top()) << QPoint(r.right(), r.top() + 7) << r.bottomRight()
+         << r.bottomLeft();
     p.setPen(Qt::black);
     p.setBrush(Qt::white);
     p.drawPolygon(page);
@@ -643,8 +659,8 @@ void makeIcons()
              p.drawPolygon(door);
              p.fillRect(12, 16, 2, 2, hex(0xFFFF00));
              QPolygon arrow;
-             arrow << QPoint(17, 13) << QPoint(23, 13) << QPoint(23, 9) << QPoint(30, 16) << QPoint(23, 23) << QPoint(23, 19)
-                   << QPoint(17, 19);
+             arrow << QPoint(17, 13) << QPoint(23, 13) << QPoint(23, 9) << QPoint(30, 16) << QPoint(23, 23)
+                   << QPoint(23, 19) << QPoint(17, 19);
              p.setBrush(hex(0x00FF00));
              p.drawPolygon(arrow);
          }),
@@ -664,8 +680,8 @@ void makeIcons()
              p.setBrush(hex(0x800000));
              p.drawPath(textPath(QStringLiteral("Z"), font("Liberation Sans", 18), QPointF(14, 14)));
              QPolygon arrow;
-             arrow << QPoint(18, 14) << QPoint(18, 29) << QPoint(21, 26) << QPoint(24, 31) << QPoint(26, 30) << QPoint(23, 25)
-                   << QPoint(27, 25);
+             arrow << QPoint(18, 14) << QPoint(18, 29) << QPoint(21, 26) << QPoint(24, 31) << QPoint(26, 30)
+                   << QPoint(23, 25) << QPoint(27, 25);
              p.setPen(Qt::black);
              p.setBrush(Qt::white);
              p.drawPolygon(arrow);
@@ -779,7 +795,8 @@ QImage imagePage()
         p.drawRoundedRect(r, 5, 5);
         p.setPen(Qt::white);
         p.setFont(font("Liberation Sans", 11));
-        p.drawText(r.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, down ? QStringLiteral("Down") : QStringLiteral("Up"));
+        p.drawText(r.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter,
+                   down ? QStringLiteral("Down") : QStringLiteral("Up"));
     };
     button(QRectF(32, 26, 36, 22), false);
     button(QRectF(74, 54, 36, 22), true);
@@ -962,7 +979,8 @@ QImage step4Page()
         p.drawRect(r);
         p.setPen(Qt::white);
         p.setFont(font("Liberation Sans", 12));
-        p.drawText(r.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter, down ? QStringLiteral("Down") : QStringLiteral("Up"));
+        p.drawText(r.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter,
+                   down ? QStringLiteral("Down") : QStringLiteral("Up"));
     };
     button(QRectF(14, 8, 46, 26), false);
     button(QRectF(100, 8, 46, 26), true);
@@ -1002,7 +1020,8 @@ QImage banner()
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawPath(textPath(QStringLiteral("Z"), font("Liberation Serif", 20, true, true), QPointF(22, 20)));
-    const QPainterPath name = textPath(QStringLiteral("Zandrelo"), font("Liberation Serif", 28, true, true), QPointF(110, 20));
+    const QPainterPath name =
+        textPath(QStringLiteral("Zandrelo"), font("Liberation Serif", 28, true, true), QPointF(110, 20));
     p.setBrush(Qt::white);
     p.drawPath(name.translated(1.5, 1.5));
     p.setBrush(hex(0x000080));
@@ -1039,7 +1058,8 @@ QImage photo()
         std::vector<double> r(std::size_t(n + 1), base);
         for (int step = n / 2; step >= 1; step /= 2) {
             for (int i = step; i < n; i += 2 * step)
-                r[std::size_t(i)] = (r[std::size_t(i - step)] + r[std::size_t(i + step)]) / 2 + u(rng) * rough * step / n * 4;
+                r[std::size_t(i)] =
+                    (r[std::size_t(i - step)] + r[std::size_t(i + step)]) / 2 + u(rng) * rough * step / n * 4;
         }
         return r;
     };
@@ -1091,13 +1111,14 @@ QImage photo()
         for (int x = 0; x < w; ++x) {
             const QRgb c = img.pixel(x, y);
             const double n = grain(rng);
-            img.setPixel(x, y, qRgb(std::clamp(int(qRed(c) + n), 0, 255), std::clamp(int(qGreen(c) + n), 0, 255),
-                                    std::clamp(int(qBlue(c) + n), 0, 255)));
+            img.setPixel(x, y,
+                         qRgb(std::clamp(int(qRed(c) + n), 0, 255), std::clamp(int(qGreen(c) + n), 0, 255),
+                              std::clamp(int(qBlue(c) + n), 0, 255)));
         }
     return opaque(img);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -33,7 +33,8 @@ double voice(double phase, double f0, double formant1, double formant2)
     double v = 0;
     for (int h = 1; h <= 12; ++h) {
         const double f = f0 * h;
-        const double w = std::exp(-std::pow((f - formant1) / 300.0, 2)) + 0.6 * std::exp(-std::pow((f - formant2) / 400.0, 2)) + 0.15 / h;
+        const double w = std::exp(-std::pow((f - formant1) / 300.0, 2)) +
+                         0.6 * std::exp(-std::pow((f - formant2) / 400.0, 2)) + 0.15 / h;
         v += w * std::sin(phase * h);
     }
     return v;
@@ -119,8 +120,8 @@ bool writeWave(const std::string& path, Samples s)
     put32(out, 36 + dataBytes);
     out.write("WAVEfmt ", 8);
     put32(out, 16);
-    put16(out, 1); // PCM
-    put16(out, 1); // mono
+    put16(out, 1);  // PCM
+    put16(out, 1);  // mono
     put32(out, rate);
     put32(out, rate * 2);
     put16(out, 2);
@@ -135,7 +136,7 @@ bool writeWave(const std::string& path, Samples s)
     return static_cast<bool>(out);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -16,7 +16,7 @@ void fillWhenEmpty(QLineEdit* box, const QString& value)
         box->setText(value);
 }
 
-} // namespace
+}  // namespace
 
 void fMain::clip_html()
 {

@@ -14,7 +14,7 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-} // namespace
+}  // namespace
 
 QString notice_line()
 {
@@ -56,8 +56,7 @@ QString build_fragment(const FragmentInput& in)
     const bool list = in.linkType == 1;
     QString f;
     f += QStringLiteral("<APPLET CODE=\"") + (list ? QStringLiteral("buttmult") : QStringLiteral("button")) +
-         QStringLiteral("\" WIDTH=") + in.width + QStringLiteral(" HEIGHT=") + in.height + QStringLiteral(">") +
-         kCrLf;
+         QStringLiteral("\" WIDTH=") + in.width + QStringLiteral(" HEIGHT=") + in.height + QStringLiteral(">") + kCrLf;
     f += notice_line() + kCrLf;
     f += param_line(QStringLiteral("buttonup"), path_to_html(in.upPath)) + kCrLf;
     f += param_line(QStringLiteral("buttondown"), path_to_html(in.downPath)) + kCrLf;
@@ -100,4 +99,4 @@ bool copy_into_place(const Copy& copy)
     return copy_file_atomically(copy.source, copy.destination);
 }
 
-} // namespace applet
+}  // namespace applet

@@ -10,7 +10,7 @@ namespace applet {
 
 // Everything the fragment is made of, as the boxes hold it at the moment it is built.
 struct FragmentInput {
-    int linkType = 0;      // 0 "Button link", 1 "Button with pull down list"
+    int linkType = 0;  // 0 "Button link", 1 "Button with pull down list"
     QString upPath;
     QString downPath;
     QStringList rows;      // link rows in list order
@@ -53,4 +53,4 @@ std::vector<Copy> copy_plan(const FragmentInput& input, const QString& programFo
 // skipped. True when the copy was made.
 bool copy_into_place(const Copy& copy);
 
-} // namespace applet
+}  // namespace applet

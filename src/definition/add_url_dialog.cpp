@@ -23,12 +23,11 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, int 
     return b;
 }
 
-} // namespace
+}  // namespace
 
 // A child of the main window so that it stays in front of it and goes with it.
 frmAddURL::frmAddURL(fMain& main)
-    : QWidget(&main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m(main)
+    : QWidget(&main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m(main)
 {
     setObjectName(QStringLiteral("frmAddURL"));
     setWindowTitle(QStringLiteral("Add URL"));

@@ -9,7 +9,8 @@
 
 namespace definition {
 
-template <typename W> W* control(QWidget* parent, const char* name, int left, int top, int width, int height)
+template <typename W>
+W* control(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
     auto* w = new W(parent);
     w->setObjectName(QString::fromLatin1(name));
@@ -17,8 +18,7 @@ template <typename W> W* control(QWidget* parent, const char* name, int left, in
     return w;
 }
 
-inline QLabel* label(QWidget* parent, const char* name, const char* text, int left, int top, int width,
-                     int height)
+inline QLabel* label(QWidget* parent, const char* name, const char* text, int left, int top, int width, int height)
 {
     auto* l = control<QLabel>(parent, name, left, top, width, height);
     l->setText(QString::fromLatin1(text));
@@ -41,4 +41,4 @@ inline void whiteBackground(QWidget* w)
     w->setPalette(p);
 }
 
-} // namespace definition
+}  // namespace definition

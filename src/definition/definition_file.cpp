@@ -30,7 +30,7 @@ void selectEntry(QComboBox* list, const QString& text, const QString& initial)
         list->setCurrentIndex(i);
 }
 
-} // namespace
+}  // namespace
 
 void fMain::SSCommand4_Click()
 {
@@ -56,7 +56,7 @@ void fMain::SSCommand4_Click()
 
     QString why;
     const bool written = is_read_only_file(path) ? (why = QStringLiteral("the file is read-only"), false)
-                                              : write_file_atomically(path, zdr_content(d), &why);
+                                                 : write_file_atomically(path, zdr_content(d), &why);
     if (!written) {
         MsgBox(QStringLiteral("The file \"%1\" could not be saved: %2.").arg(path, why));
         return;

@@ -125,7 +125,7 @@ QString ImagePage::cannotLoad(const QString& file) const
 void fMain::add_file2()
 {
     CommonDialog1.prepare(QStringLiteral("JPG files (*.jpg)|*jpg|GIF files (*.gif)|*.gif"), image_filter_index,
-                  QString());
+                          QString());
     if (!CommonDialog1.ShowOpen())
         return;
     const QString file = CommonDialog1.FileName;

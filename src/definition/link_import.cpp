@@ -8,8 +8,7 @@
 
 void fMain::command6_Click()
 {
-    CommonDialog1.prepare(QStringLiteral("HTML files (*.htm)|*.htm|All files (*.htm)|*.*"), 1,
-                              QStringLiteral("*.htm"));
+    CommonDialog1.prepare(QStringLiteral("HTML files (*.htm)|*.htm|All files (*.htm)|*.*"), 1, QStringLiteral("*.htm"));
     if (!CommonDialog1.ShowOpen())
         return;
     const QString path = CommonDialog1.FileName;
@@ -34,8 +33,7 @@ void fMain::command6_Click()
         const qint64 n = file.read(buffer.data(), buffer.size());
         if (n < 0) {
             // The rows found so far stay.
-            MsgBox(QStringLiteral("The file \"%1\" could not be read to its end: %2.")
-                       .arg(path, file.errorString()));
+            MsgBox(QStringLiteral("The file \"%1\" could not be read to its end: %2.").arg(path, file.errorString()));
             return;
         }
         if (n == 0)

@@ -10,13 +10,13 @@ char lower(char c)
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
-} // namespace
+}  // namespace
 
 void LinkScanner::feed(QByteArrayView bytes)
 {
     for (const char c : bytes) {
         if (c == '\n' && afterCr_) {
-            afterCr_ = false; // the LF of a CR LF
+            afterCr_ = false;  // the LF of a CR LF
             continue;
         }
         afterCr_ = c == '\r';
@@ -41,7 +41,7 @@ void LinkScanner::take(char c)
         if (matched_ == kLinkStartLength)
             url_ = Url::Quote;
         break;
-    case Url::Quote: // taken to be the opening quote, whatever it is
+    case Url::Quote:  // taken to be the opening quote, whatever it is
         url_ = Url::Reading;
         break;
     case Url::Reading:

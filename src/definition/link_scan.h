@@ -11,21 +11,21 @@
 // Fed the page in pieces of any size; a CR, an LF or a CR LF ends a line. Linear in the page's size,
 // and it keeps no more of a line than the address it is reading.
 class LinkScanner {
-  public:
+public:
     using Found = std::function<void(const QString& url)>;
     explicit LinkScanner(Found found) : found_(std::move(found)) {}
 
     void feed(QByteArrayView bytes);
-    void finish(); // ends the last line
+    void finish();  // ends the last line
 
-  private:
+private:
     void endLine();
     void take(char c);
 
     enum class Url { Searching, Quote, Reading, Done };
     Found found_;
     Url url_ = Url::Searching;
-    int matched_ = 0; // characters of "<a href=" matched so far
+    int matched_ = 0;  // characters of "<a href=" matched so far
     QByteArray address_;
     bool inTag_ = false;
     bool hasText_ = false;

@@ -30,7 +30,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, int 
     return b;
 }
 
-} // namespace
+}  // namespace
 
 LinksPage::LinksPage(fMain& main, QWidget* parent) : QWidget(parent), m(main)
 {
@@ -93,7 +93,7 @@ void swapRows(QListWidget* list, int a, int b)
     list->setCurrentRow(b);
 }
 
-} // namespace
+}  // namespace
 
 void LinksPage::Command1_Click()
 {

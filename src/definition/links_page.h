@@ -21,8 +21,8 @@ public:
     QLabel* Label30 = nullptr;
     QComboBox* Combo4 = nullptr;
     QListWidget* List1 = nullptr;
-    QPushButton* Command1 = nullptr;    // Up
-    QPushButton* Command2 = nullptr;    // Down
+    QPushButton* Command1 = nullptr;          // Up
+    QPushButton* Command2 = nullptr;          // Down
     PictureButton* ElasticPanel8 = nullptr;   // Add
     PictureButton* ElasticPanel14 = nullptr;  // Remove
     PictureButton* command6 = nullptr;        // Import

@@ -22,11 +22,11 @@ public:
     QLabel* Label4 = nullptr;
     QComboBox* Combo2 = nullptr;  // alignment, hidden
     QLabel* Label8 = nullptr;
-    QLineEdit* Text9 = nullptr;   // width
+    QLineEdit* Text9 = nullptr;  // width
     QLabel* Label9 = nullptr;
     QLineEdit* Text10 = nullptr;  // height
     QLabel* Label1 = nullptr;
-    QLineEdit* Text2 = nullptr;   // sound file
+    QLineEdit* Text2 = nullptr;  // sound file
     PictureButton* SSCommand9 = nullptr;
 
     void SSCommand9_Click();

@@ -79,7 +79,7 @@ void appendEntry(QByteArray& c, const QString& key, const QString& value)
     c += key.toUtf8() + '=' + v + '\n';
 }
 
-} // namespace
+}  // namespace
 
 QStringList zdr_link_types()
 {

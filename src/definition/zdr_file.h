@@ -8,17 +8,17 @@
 
 // Every stored field of the button definition, as the text of its holder.
 struct ButtonDefinition {
-    QString imageUp;   // Text3(0)
-    QString imageDown; // Text3(1)
-    QString linkType;  // Combo1's text
-    QStringList links; // List1's rows
-    QString title;     // Text6
-    QString alignment; // Combo2's text
-    QString width;     // Text9
-    QString height;    // Text10
-    QString fontSize;  // Combo3's text
-    QString maxSize;   // Text5
-    QString sound;     // Text2
+    QString imageUp;    // Text3(0)
+    QString imageDown;  // Text3(1)
+    QString linkType;   // Combo1's text
+    QStringList links;  // List1's rows
+    QString title;      // Text6
+    QString alignment;  // Combo2's text
+    QString width;      // Text9
+    QString height;     // Text10
+    QString fontSize;   // Combo3's text
+    QString maxSize;    // Text5
+    QString sound;      // Text2
 };
 
 // Files larger than this are not read as a definition.

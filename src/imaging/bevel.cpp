@@ -93,7 +93,10 @@ inline int shade_vector(const QRgb* in, QRgb* out, int n, int percent)
     return x;
 }
 #else
-inline int shade_vector(const QRgb*, QRgb*, int, int) { return 0; }
+inline int shade_vector(const QRgb*, QRgb*, int, int)
+{
+    return 0;
+}
 #endif
 
 inline void shade_run(const QRgb* in, QRgb* out, int n, int percent, const ShadeTable& t)

@@ -12,8 +12,8 @@
 namespace {
 
 constexpr std::uint32_t kGrey = 0x00C0C0C0;
-constexpr int kOpenLeft = 72;     // pixels: the designed place
-constexpr int kParkedLeft = 1000; // pixels: beyond the main window's client area
+constexpr int kOpenLeft = 72;      // pixels: the designed place
+constexpr int kParkedLeft = 1000;  // pixels: beyond the main window's client area
 
 // A captioned control at its place in twips, on the pages' grey.
 template <typename Control>
@@ -37,8 +37,7 @@ QGroupBox* pageFrame(QWidget* page, const char* name, const char* caption)
     return frame(page, name, caption, 0, 0, 4845, 3420);
 }
 
-PictureButton* button(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
-                      int height)
+PictureButton* button(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height)
 {
     return placed<PictureButton>(parent, name, caption, left, top, width, height);
 }
@@ -142,8 +141,8 @@ Step2Page::Step2Page(fMain& main, QWidget* parent) : QWidget(parent), m(main)
     struct Place {
         int left, top, width, height;
     };
-    const Place corners[4] = {{2520, 480, 735, 735}, {3720, 480, 735, 765}, {3720, 1680, 765, 765},
-                              {2520, 1680, 765, 765}};
+    const Place corners[4] = {
+        {2520, 480, 735, 735}, {3720, 480, 735, 765}, {3720, 1680, 765, 765}, {2520, 1680, 765, 765}};
     for (int i = 0; i < 4; ++i) {
         auto* p = new PictureBox(Frame8);
         p->setObjectName(QStringLiteral("Picture4_%1").arg(i));
@@ -208,7 +207,10 @@ void Step3Page::Picture5_MouseDown()
     Picture5->setPicture(Picture6->picture());
 }
 
-void Step3Page::Picture5_MouseUp() { Picture5->setPicture(m.Picture1->picture()); }
+void Step3Page::Picture5_MouseUp()
+{
+    Picture5->setPicture(m.Picture1->picture());
+}
 
 // ---- Step 4: save ----
 
@@ -267,6 +269,12 @@ void Wizard::cancel()
     state_ = State::Parked;
 }
 
-bool Wizard::isOpen() const { return state_ == State::Open; }
+bool Wizard::isOpen() const
+{
+    return state_ == State::Open;
+}
 
-void fMain::SSCommand13_Click() { wizard->open(); }
+void fMain::SSCommand13_Click()
+{
+    wizard->open();
+}

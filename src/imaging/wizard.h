@@ -60,7 +60,7 @@ public:
     QGroupBox* Frame9 = nullptr;
     PictureBox* Picture5 = nullptr;  // up image
     QGroupBox* Frame13 = nullptr;
-    PictureBox* Picture6 = nullptr;  // down image
+    PictureBox* Picture6 = nullptr;           // down image
     PictureButton* command4 = nullptr;        // Make
     PictureButton* ElasticPanel13 = nullptr;  // Cancel
     PictureButton* ElasticPanel5 = nullptr;   // Back

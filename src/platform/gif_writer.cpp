@@ -198,8 +198,8 @@ bool writeGif(const QImage& image, const QString& path, QString* error)
         return fail(error, QStringLiteral("%1: %2").arg(path, QString::fromUtf8(GifErrorString(gifError))));
     }
     EGifSetGifVersion(gif, true);
-    bool ok = EGifPutScreenDesc(gif, w, h, map->BitsPerPixel, 0, map) == GIF_OK
-              && EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr) == GIF_OK;
+    bool ok = EGifPutScreenDesc(gif, w, h, map->BitsPerPixel, 0, map) == GIF_OK &&
+              EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr) == GIF_OK;
     for (int y = 0; ok && y < h; ++y)
         ok = EGifPutLine(gif, indices.data() + size_t(y) * size_t(w), w) == GIF_OK;
     if (!ok)

@@ -88,7 +88,8 @@ QImage readPicture(const QString& path, QString* error)
         return {};
     }
     if (qint64(size.width()) * size.height() > ImagingControl::kMaxPixels) {
-        *error = QStringLiteral("%1: the picture is too large (%2 x %3)").arg(path).arg(size.width()).arg(size.height());
+        *error =
+            QStringLiteral("%1: the picture is too large (%2 x %3)").arg(path).arg(size.width()).arg(size.height());
         return {};
     }
     if (!looksComplete(format, data)) {
@@ -146,7 +147,10 @@ bool ImagingControl::LoadFile(const QString& path, int, int)
     return true;
 }
 
-void ImagingControl::LoadPicture(const QImage& picture) { adopt(picture); }
+void ImagingControl::LoadPicture(const QImage& picture)
+{
+    adopt(picture);
+}
 
 bool ImagingControl::Save(const QString& path, int code, int, int quality, bool)
 {

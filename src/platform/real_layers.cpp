@@ -110,19 +110,37 @@ MsgAnswer QtMessageBoxes::show(const MessageRequest& request)
 
 // ---- clipboard, programs, DDE ----
 
-void QtClipboard::clear() { QGuiApplication::clipboard()->clear(); }
-void QtClipboard::setText(const QString& t) { QGuiApplication::clipboard()->setText(t); }
-QString QtClipboard::text() const { return QGuiApplication::clipboard()->text(); }
+void QtClipboard::clear()
+{
+    QGuiApplication::clipboard()->clear();
+}
+void QtClipboard::setText(const QString& t)
+{
+    QGuiApplication::clipboard()->setText(t);
+}
+QString QtClipboard::text() const
+{
+    return QGuiApplication::clipboard()->text();
+}
 
 bool ProcessStarter::start(const QString& program, const QStringList& args)
 {
     return QProcess::startDetached(program, args);
 }
 
-bool NoDdeClient::open(const QString&, const QString&) { return false; }
-std::optional<QString> NoDdeClient::request(const QString&) { return std::nullopt; }
+bool NoDdeClient::open(const QString&, const QString&)
+{
+    return false;
+}
+std::optional<QString> NoDdeClient::request(const QString&)
+{
+    return std::nullopt;
+}
 void NoDdeClient::close() {}
-bool NoDdeClient::isOpen() const { return false; }
+bool NoDdeClient::isOpen() const
+{
+    return false;
+}
 
 // ---- help ----
 

@@ -77,8 +77,8 @@ struct SdlSound::Impl {
             return true;
         }
         SDL_AudioCVT cvt;
-        const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, have.format,
-                                            have.channels, have.freq);
+        const int built =
+            SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, have.format, have.channels, have.freq);
         if (built < 0) {
             SDL_FreeWAV(buffer);
             return false;
@@ -149,4 +149,7 @@ bool SdlSound::play(const QString& file, unsigned flags)
     return audible;
 }
 
-bool SdlSound::isPlaying() const { return Clock::now() < d->end; }
+bool SdlSound::isPlaying() const
+{
+    return Clock::now() < d->end;
+}

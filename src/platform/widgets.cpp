@@ -215,10 +215,7 @@ void PictureButton::mouseMoveEvent(QMouseEvent* event)
 
 // ---- PictureClip ----
 
-PictureClip::PictureClip(const QImage& picture, int rows, int cols)
-    : picture_(picture), rows_(rows), cols_(cols)
-{
-}
+PictureClip::PictureClip(const QImage& picture, int rows, int cols) : picture_(picture), rows_(rows), cols_(cols) {}
 
 QImage PictureClip::GraphicCell(int index) const
 {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kOptionsPage = 3;
 
-} // namespace
+}  // namespace
 
 void fMain::SSCommand1_Click()
 {

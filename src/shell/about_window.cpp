@@ -121,7 +121,10 @@ void fMe::Command1_Click()
     Label1->hide();
 }
 
-void fMe::Command2_Click() { hide(); }
+void fMe::Command2_Click()
+{
+    hide();
+}
 
 void fMe::closeEvent(QCloseEvent* event)
 {

@@ -28,8 +28,7 @@
 qint16 animation_frame = 0;
 qint16 image_filter_index = 0;
 
-fMain::fMain(Platform& p, QWidget* parent)
-    : QWidget(parent), platform(p), CommonDialog1(p.dialogs)
+fMain::fMain(Platform& p, QWidget* parent) : QWidget(parent), platform(p), CommonDialog1(p.dialogs)
 {
     setObjectName(QStringLiteral("fMain"));
     setWindowTitle(QStringLiteral("Zandrelo"));
@@ -64,8 +63,14 @@ QString fMain::programFile(const QString& name) const
     return platform.programFolder + QLatin1Char('/') + name;
 }
 
-QString fMain::settingsFile() const { return programFile(QStringLiteral("zandrelo.ini")); }
-QString fMain::helpFile() const { return programFile(QStringLiteral("zandrelo.hlp")); }
+QString fMain::settingsFile() const
+{
+    return programFile(QStringLiteral("zandrelo.ini"));
+}
+QString fMain::helpFile() const
+{
+    return programFile(QStringLiteral("zandrelo.hlp"));
+}
 
 void fMain::MsgBox(const QString& text)
 {

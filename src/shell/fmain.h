@@ -68,8 +68,8 @@ public:
     PictureButton* SSCommand6 = nullptr;      // &Quit
     PictureButton* SSCommand7 = nullptr;      // &Help
     QTabWidget* SSTab1 = nullptr;
-    PictureBox* Picture3 = nullptr;           // banner
-    QLabel* Label29 = nullptr;                // tool tip
+    PictureBox* Picture3 = nullptr;  // banner
+    QLabel* Label29 = nullptr;       // tool tip
     QTimer* Timer1 = nullptr;
 
     // --- pages ---
@@ -81,10 +81,10 @@ public:
     AnimatedCharacter* character = nullptr;    // Picture8, Timer2, Timer3
 
     // --- hidden fields of the button definition (outside the client area) ---
-    QComboBox* Combo3 = nullptr;  // font size
-    QLineEdit* Text5 = nullptr;   // list size width ("Max Size")
-    QLineEdit* Text14 = nullptr;  // list size height
-    QLineEdit* Text6 = nullptr;   // title caption
+    QComboBox* Combo3 = nullptr;        // font size
+    QLineEdit* Text5 = nullptr;         // list size width ("Max Size")
+    QLineEdit* Text14 = nullptr;        // list size height
+    QLineEdit* Text6 = nullptr;         // title caption
     std::array<QLineEdit*, 2> Text3{};  // up and down image paths
     QLabel* Label13 = nullptr;
     QLabel* Label24 = nullptr;
@@ -100,7 +100,7 @@ public:
     fMe* about = nullptr;
     fRender* render = nullptr;
     fChoose* choose = nullptr;
-    frmAddURL& addUrlDialog();   // creates it when needed
+    frmAddURL& addUrlDialog();  // creates it when needed
     fRender& renderWindow();
     fChoose& chooseWindow();
 
@@ -109,8 +109,8 @@ public:
     void tooltip(const QString& tool_tag, int X);
     void Timer1_Timer();
     void SSCommand2_Click();
-    void SSCommand6_Click();  // Quit
-    void SSCommand7_Click();  // Help
+    void SSCommand6_Click();                                                       // Quit
+    void SSCommand7_Click();                                                       // Help
     void Picture3_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift);  // about window
 
     // --- definition (definition/) ---

@@ -27,8 +27,8 @@ void setLabel(QLabel* label, const QString& text)
 QString aboutText()
 {
     const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("Zandrelo 1.27") + crlf + QStringLiteral("Copyright (C) the Zandrelo authors") + crlf +
-           crlf + QStringLiteral("Press F1 or click Help to read more about Zandrelo in its help file.");
+    return QStringLiteral("Zandrelo 1.27") + crlf + QStringLiteral("Copyright (C) the Zandrelo authors") + crlf + crlf +
+           QStringLiteral("Press F1 or click Help to read more about Zandrelo in its help file.");
 }
 
 }  // namespace
@@ -95,13 +95,28 @@ void fMain::tooltip(const QString& tool_tag, int X)
         Timer1->start();
 }
 
-void fMain::Timer1_Timer() { Label29->hide(); }
+void fMain::Timer1_Timer()
+{
+    Label29->hide();
+}
 
-void fMain::SSCommand2_Click() { MsgBox(QStringLiteral("Not implemented")); }
+void fMain::SSCommand2_Click()
+{
+    MsgBox(QStringLiteral("Not implemented"));
+}
 
 // Ends the event loop without closing the other windows: nothing is asked and nothing is saved.
-void fMain::SSCommand6_Click() { QCoreApplication::exit(0); }
+void fMain::SSCommand6_Click()
+{
+    QCoreApplication::exit(0);
+}
 
-void fMain::SSCommand7_Click() { platform.help.showContents(helpFile()); }
+void fMain::SSCommand7_Click()
+{
+    platform.help.showContents(helpFile());
+}
 
-void fMain::Picture3_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers shift) { open_about_window(*this, shift); }
+void fMain::Picture3_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers shift)
+{
+    open_about_window(*this, shift);
+}

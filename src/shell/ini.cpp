@@ -30,7 +30,10 @@ std::optional<Line> lineAt(const QByteArray& c, qsizetype from)
     return Line{from, end, next};
 }
 
-bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
+bool isBlank(char ch)
+{
+    return ch == ' ' || ch == '\t';
+}
 
 QByteArrayView trimmed(QByteArrayView v)
 {
@@ -134,7 +137,7 @@ QByteArray lineEndAfter(const QByteArray& c)
     return c.endsWith('\r') ? QByteArrayLiteral("\n") : lineEndOf(c);
 }
 
-} // namespace
+}  // namespace
 
 QString ini_get(const QByteArray& content, const QString& section, const QString& key)
 {

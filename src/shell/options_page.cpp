@@ -146,7 +146,10 @@ void OptionsPage::SSCommand12_Click()
     write_ini(QStringLiteral("File Location"), QStringLiteral("Default Directory"), Text7->text());
 }
 
-void OptionsPage::SSCommand11_Click() { m.default_browser(); }
+void OptionsPage::SSCommand11_Click()
+{
+    m.default_browser();
+}
 
 bool OptionsPage::eventFilter(QObject* watched, QEvent* event)
 {

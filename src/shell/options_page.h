@@ -21,10 +21,10 @@ public:
     QCheckBox* Check2 = nullptr;  // Show Tooltips
     QLabel* Label31 = nullptr;
     QLabel* Label6 = nullptr;
-    QLineEdit* Text7 = nullptr;   // default directory
+    QLineEdit* Text7 = nullptr;  // default directory
     PictureButton* SSCommand12 = nullptr;
     QLabel* Label7 = nullptr;
-    QLineEdit* Text8 = nullptr;   // default browser
+    QLineEdit* Text8 = nullptr;  // default browser
     PictureButton* SSCommand11 = nullptr;
 
     void Check1_Click();

@@ -15,7 +15,7 @@ bool hasWildcard(const QString& s)
 
 const QString kSep = QStringLiteral("/");
 
-} // namespace
+}  // namespace
 
 bool file_exists(const QString& name)
 {

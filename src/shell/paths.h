@@ -9,8 +9,8 @@ qint16 find_last(qint32 start, const QString& text, const QString& find);
 QString file_name_of(const QString& path);
 QString drop_right(const QString& text, qint32 count);
 QString directory_of(const QString& path);
-QString file_extension(const QString& name);  // after the last dot of the file name
-QString strip_extension(const QString& name); // before the first dot
+QString file_extension(const QString& name);   // after the last dot of the file name
+QString strip_extension(const QString& name);  // before the first dot
 
 // Waits on a monotonic clock without handling window events.
 void wait_seconds(float seconds);

@@ -84,7 +84,7 @@ bool writeVia(const QString& path, Fill fill, QString* error)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool is_read_only_file(const QString& path)
 {

@@ -161,7 +161,10 @@ void fSplash::Form_Load()
     m.show();
 }
 
-fSplash* Main(fMain& main) { return Main(main, wait_seconds); }
+fSplash* Main(fMain& main)
+{
+    return Main(main, wait_seconds);
+}
 
 fSplash* Main(fMain& main, std::function<void(float)> wait)
 {

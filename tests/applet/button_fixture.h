@@ -38,8 +38,8 @@ struct ButtonFixture {
 
     // A real starter may be put in place of the recording one.
     explicit ButtonFixture(ProgramStarter* starter = nullptr)
-        : platform{t.dialogs, t.messages, t.sound, t.clipboard, starter ? *starter : t.starter, t.dde, t.help,
-                   t.folder.path()},
+        : platform{t.dialogs, t.messages, t.sound,        t.clipboard, starter ? *starter : t.starter,
+                   t.dde,     t.help,     t.folder.path()},
           w(std::make_unique<fMain>(platform))
     {
         QDir(files.path()).mkpath(QStringLiteral("art"));
@@ -83,7 +83,8 @@ inline QString expectedFragment(int linkType)
 {
     const QString crlf = QStringLiteral("\r\n");
     QString f = (linkType == 1 ? QStringLiteral("<APPLET CODE=\"buttmult\" WIDTH=310 HEIGHT=60>")
-                               : QStringLiteral("<APPLET CODE=\"button\" WIDTH=310 HEIGHT=60>")) + crlf;
+                               : QStringLiteral("<APPLET CODE=\"button\" WIDTH=310 HEIGHT=60>")) +
+                crlf;
     f += QStringLiteral("<!-- Made with Zandrelo 1.27, (c) the Zandrelo authors -->") + crlf;
     f += QStringLiteral("<PARAM NAME=\"buttonup\" VALUE=\"up.gif\">") + crlf;
     f += QStringLiteral("<PARAM NAME=\"buttondown\" VALUE=\"down.gif\">") + crlf;

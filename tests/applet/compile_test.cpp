@@ -5,11 +5,11 @@
 
 namespace {
 
-const QString kRefusal = QStringLiteral(
-    "You need an up and down image with Button and Button with Combo link types.\r\n"
-    "Add images or change the link type in the Properties.");
+const QString kRefusal =
+    QStringLiteral("You need an up and down image with Button and Button with Combo link types.\r\n"
+                   "Add images or change the link type in the Properties.");
 
-} // namespace
+}  // namespace
 
 struct Missing {
     int linkType;

@@ -1,5 +1,5 @@
-#include "applet/fragment.h"
 #include "applet/button_fixture.h"
+#include "applet/fragment.h"
 #include "support/unwritable.h"
 
 #include <QFileInfo>
@@ -31,7 +31,7 @@ QStringList lines(const QString& fragment)
     return l;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Fragment, ExampleToTheByteForBothLinkTypes)
 {
@@ -97,18 +97,16 @@ const QStringList kAB = {QStringLiteral("a"), QStringLiteral("b")};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Destination,
-    ::testing::Values(DestinationCase{0, kAB, 0, QStringLiteral("a")},  //
-                      DestinationCase{0, kAB, -1, QString()},           // nothing chosen
-                      DestinationCase{0, kAB, 2, QString()},            // beyond the last row
-                      DestinationCase{0, {QStringLiteral(" ")}, 0, QStringLiteral(" ")},
-                      DestinationCase{1, {}, -1, QString()},
-                      DestinationCase{1, {QStringLiteral("a")}, 0, QStringLiteral("a")},
-                      DestinationCase{1, {QStringLiteral("a"), QStringLiteral(" "), QStringLiteral("b")}, 0,
-                                      QStringLiteral("a, #, b")},
-                      DestinationCase{1, {QStringLiteral("a"), QString(), QStringLiteral("b")}, 0,
-                                      QStringLiteral("a, , b")},
-                      DestinationCase{1, {QStringLiteral("a, b"), QStringLiteral("c")}, -1,
-                                      QStringLiteral("a, b, c")}));
+    ::testing::Values(
+        DestinationCase{0, kAB, 0, QStringLiteral("a")},  //
+        DestinationCase{0, kAB, -1, QString()},           // nothing chosen
+        DestinationCase{0, kAB, 2, QString()},            // beyond the last row
+        DestinationCase{0, {QStringLiteral(" ")}, 0, QStringLiteral(" ")}, DestinationCase{1, {}, -1, QString()},
+        DestinationCase{1, {QStringLiteral("a")}, 0, QStringLiteral("a")},
+        DestinationCase{
+            1, {QStringLiteral("a"), QStringLiteral(" "), QStringLiteral("b")}, 0, QStringLiteral("a, #, b")},
+        DestinationCase{1, {QStringLiteral("a"), QString(), QStringLiteral("b")}, 0, QStringLiteral("a, , b")},
+        DestinationCase{1, {QStringLiteral("a, b"), QStringLiteral("c")}, -1, QStringLiteral("a, b, c")}));
 
 TEST(PathToHtml, FileNameWithTheColonRule)
 {
@@ -158,10 +156,7 @@ protected:
         QDir(dir.path()).mkpath(QStringLiteral("web"));
         writeFile(path(QStringLiteral("up.gif")), "new");
     }
-    QStringList webFiles() const
-    {
-        return QDir(path(QStringLiteral("web"))).entryList(QDir::Files | QDir::Hidden);
-    }
+    QStringList webFiles() const { return QDir(path(QStringLiteral("web"))).entryList(QDir::Files | QDir::Hidden); }
 };
 
 TEST_F(CopyIntoPlace, ReplacesAnExistingCopy)

@@ -17,10 +17,10 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-} // namespace
+}  // namespace
 
 class DefinitionFile : public MainWindow {
-  protected:
+protected:
     Snapshot snapshot()
     {
         return Snapshot{w.windowTitle(),
@@ -47,9 +47,8 @@ class DefinitionFile : public MainWindow {
         loadInto(0, picture(QStringLiteral("up.bmp"), 88, 31));
         loadInto(1, picture(QStringLiteral("down.bmp"), 90, 30, qRgb(0, 0, 200)));
         props().Combo1->setCurrentIndex(1);
-        for (const QString& url :
-             {QString(300, QLatin1Char('u')), QStringLiteral("http://bücher.example/ä?€"), QString(),
-              QStringLiteral("lost after the gap")})
+        for (const QString& url : {QString(300, QLatin1Char('u')), QStringLiteral("http://bücher.example/ä?€"),
+                                   QString(), QStringLiteral("lost after the gap")})
             links().appendRow(url);
         w.Text6->setText(QStringLiteral("Wähle – 日本"));
         props().Combo2->setCurrentIndex(props().Combo2->findText(QStringLiteral("Absmiddle")));
@@ -86,7 +85,7 @@ TEST_F(DefinitionFile, SaveThenOpenBringsBackEveryStoredField)
     EXPECT_EQ(t.dialogs.requests.back().filter, QStringLiteral("Zandrelo files (*.zdr)|*.zdr"));
 
     Snapshot expected = snapshot();
-    expected.rows = expected.rows.mid(0, 2); // the empty row ends the rows read back
+    expected.rows = expected.rows.mid(0, 2);  // the empty row ends the rows read back
     expected.numbers = {QStringLiteral("1"), QStringLiteral("2")};
     expected.chosen = 0;
 
@@ -150,8 +149,7 @@ TEST_F(DefinitionFile, FailedSaveKeepsTheOldFileAndSaysWhy)
     EXPECT_TRUE(t.messages.shown[0].text.contains(path));
     EXPECT_EQ(w.windowTitle(), caption);
     EXPECT_EQ(profile_path, w.settingsFile());
-    EXPECT_TRUE(QDir(t.path(QStringLiteral("locked"))).entryList(QDir::Files) ==
-                QStringList{QStringLiteral("b.zdr")})
+    EXPECT_TRUE(QDir(t.path(QStringLiteral("locked"))).entryList(QDir::Files) == QStringList{QStringLiteral("b.zdr")})
         << "no temporary file left behind";
 
     QFile::setPermissions(path, QFile::ReadOwner);
@@ -202,23 +200,21 @@ TEST_F(DefinitionFile, OpenReadsEveryFieldPastAFailedPictureAndUnknownEntries)
     w.Combo3->setCurrentIndex(w.Combo3->findText(QStringLiteral("30")));
     props().Combo2->setCurrentIndex(props().Combo2->findText(QStringLiteral("Top")));
     loadInto(0, picture(QStringLiteral("old.bmp"), 10, 10));
-    const QString path =
-        file(QStringLiteral("b.zdr"), "[File Location]\n"
-                                      "Image Up=" +
-                                          corrupt.toUtf8() +
-                                          "\n"
-                                          "Image Down=down.bmp\n"
-                                          "Sound=s.au\n"
-                                          "[Link]\nLink Type=Button link\nLink 0=one\nTitle=T\n"
-                                          "[Properties]\nAlignment=Sideways\nWidth=1\nHeight=2\n"
-                                          "Font Size=99\nMax Size=7\n");
+    const QString path = file(QStringLiteral("b.zdr"), "[File Location]\n"
+                                                       "Image Up=" +
+                                                           corrupt.toUtf8() +
+                                                           "\n"
+                                                           "Image Down=down.bmp\n"
+                                                           "Sound=s.au\n"
+                                                           "[Link]\nLink Type=Button link\nLink 0=one\nTitle=T\n"
+                                                           "[Properties]\nAlignment=Sideways\nWidth=1\nHeight=2\n"
+                                                           "Font Size=99\nMax Size=7\n");
     open(path);
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_TRUE(t.messages.shown[0].text.contains(corrupt));
     EXPECT_FALSE(image().Image1[0]->hasPicture());
     EXPECT_FALSE(image().Image2->hasPicture());
-    EXPECT_EQ(image().Image1[1]->picture().size(), QSize(40, 20))
-        << "a relative path follows the default directory";
+    EXPECT_EQ(image().Image1[1]->picture().size(), QSize(40, 20)) << "a relative path follows the default directory";
     EXPECT_EQ(w.Text3[0]->text(), corrupt);
     EXPECT_EQ(w.Text3[1]->text(), QStringLiteral("down.bmp"));
     EXPECT_EQ(props().Combo2->currentText(), QStringLiteral("Left"));

@@ -25,8 +25,7 @@ TEST_F(ImagePageTest, SizeBoxesTakeTheLargerPicturePresent)
 TEST_F(ImagePageTest, FilterIndexFollowsTheLastChosenFile)
 {
     // The index is decided before the load, so files that do not exist show the rule as well.
-    const char* chosen[] = {"/a/b.JPG",  "/my.site/up.jpg", "/p/up.jpg.gif",
-                            "/p/x.jpeg", "/p/y.jpg",        "/p/noext"};
+    const char* chosen[] = {"/a/b.JPG", "/my.site/up.jpg", "/p/up.jpg.gif", "/p/x.jpeg", "/p/y.jpg", "/p/noext"};
     const int nextIndex[] = {1, 1, 2, 2, 1, 2};
     t.dialogs.answer(QString::fromLatin1(chosen[0]));
     w.add_file2();
@@ -71,8 +70,7 @@ TEST_F(ImagePageTest, DoubleClickLoadsIntoTheClickedSlotAndPreviewShowsUpAtRest)
     EXPECT_TRUE(image().Shape1[0]->isHidden());
     EXPECT_FALSE(image().Shape1[1]->isHidden());
     EXPECT_EQ(image().Image1[1]->picture().pixel(0, 0), qRgb(0, 0, 255));
-    EXPECT_EQ(image().Image2->picture().pixel(0, 0), qRgb(255, 0, 0))
-        << "the preview at rest shows the up picture";
+    EXPECT_EQ(image().Image2->picture().pixel(0, 0), qRgb(255, 0, 0)) << "the preview at rest shows the up picture";
     EXPECT_EQ(image().Image2->pos(), restPos) << "centred again for the same picture";
 
     QTest::mousePress(image().Image2, Qt::LeftButton);

@@ -22,7 +22,7 @@ QStringList fedByteByByte(QByteArrayView page)
     return urls;
 }
 
-} // namespace
+}  // namespace
 
 class LinkScan : public ::testing::TestWithParam<Case> {};
 
@@ -39,13 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Capitals",
              "<A HREF=\"http://Example.COM/Page.htm\">Home</A>\r\n",
              {QStringLiteral("http://Example.COM/Page.htm")}},
-        Case{"TwoLinksOnALine",
-             "<a href=\"one.htm\">1</a> <a href=\"two.htm\">2</a>",
-             {QStringLiteral("one.htm")}},
+        Case{"TwoLinksOnALine", "<a href=\"one.htm\">1</a> <a href=\"two.htm\">2</a>", {QStringLiteral("one.htm")}},
         Case{"PictureOnly", "<a href=\"p.htm\"><img src=\"b.gif\"></a>\r\n", {}},
-        Case{"PictureWithBlanksBefore",
-             "  <a href=\"p.htm\"><img src=\"b.gif\"></a>",
-             {QStringLiteral("p.htm")}},
+        Case{"PictureWithBlanksBefore", "  <a href=\"p.htm\"><img src=\"b.gif\"></a>", {QStringLiteral("p.htm")}},
         Case{"SingleQuotes", "<a href='x.htm'>X</a>", {}},
         Case{"SingleQuotesThenADoubleQuote", "<a href='x.htm'>X</a> \"", {QStringLiteral("x.htm'>X</a> ")}},
         Case{"NoQuotes", "<a href=x.htm>Go</a>", {}},
@@ -61,8 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
              "<a href=\"1.htm\">1</a>\r<a href=\"2.htm\">2</a>",
              {QStringLiteral("1.htm"), QStringLiteral("2.htm")}},
         Case{"PartialMatchRestarts", "<a <a href=\"ok.htm\">ok</a>", {QStringLiteral("ok.htm")}},
-        Case{"NonAscii", "<a href=\"größe.htm\">Größe</a>", {QStringLiteral("größe.htm")}},
-        Case{"Empty", "", {}}),
+        Case{"NonAscii", "<a href=\"größe.htm\">Größe</a>", {QStringLiteral("größe.htm")}}, Case{"Empty", "", {}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(LinkScanSize, BigAndHostilePagesScanInBoundedTime)

@@ -6,7 +6,7 @@
 #include <QTest>
 
 class LinksPageTest : public MainWindow {
-  protected:
+protected:
     void addRows(std::initializer_list<const char*> urls)
     {
         for (const char* u : urls)
@@ -30,10 +30,10 @@ TEST_F(LinksPageTest, PressOnARowChoosesItsNumberAndMovingTheRowLeavesTheNumber)
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c")}));
     EXPECT_EQ(links().List1->currentRow(), 0) << "the selection moves with the row";
     EXPECT_EQ(chosen(), QStringLiteral("2")) << "the number does not";
-    links().Command1_Click(); // first row: nothing
+    links().Command1_Click();  // first row: nothing
     EXPECT_EQ(rows().first(), QStringLiteral("b"));
     select(2);
-    links().Command2_Click(); // last row: nothing
+    links().Command2_Click();  // last row: nothing
     EXPECT_EQ(rows().last(), QStringLiteral("c"));
     links().Command1_Click();
     links().Command2_Click();
@@ -57,7 +57,7 @@ TEST_F(LinksPageTest, RemoveDropsTheLastNumberAndItsChoice)
 {
     addRows({"a", "b", "c"});
     select(0);
-    links().Combo4->setCurrentIndex(2); // the highest number
+    links().Combo4->setCurrentIndex(2);  // the highest number
     links().ElasticPanel14_Click();
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
     EXPECT_EQ(numbers(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
@@ -109,8 +109,8 @@ TEST_F(LinksPageTest, AddUrlDialogAppendsCopiesAndKeepsItsText)
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(d.Text1, Qt::Key_Return);
     EXPECT_EQ(rows(), QStringList(4, QStringLiteral("http://first.example/")));
-    EXPECT_EQ(numbers(), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                      QStringLiteral("4")}));
+    EXPECT_EQ(numbers(),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")}));
     EXPECT_EQ(chosen(), QStringLiteral("1"));
 
     d.Text1->clear();
@@ -126,7 +126,7 @@ TEST_F(LinksPageTest, AddUrlDialogAppendsCopiesAndKeepsItsText)
     EXPECT_EQ(&w.addUrlDialog(), &d);
     EXPECT_EQ(d.Text1->text(), QStringLiteral("kept"));
 
-    d.close(); // the close box discards the dialog
+    d.close();  // the close box discards the dialog
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(w.addUrl, nullptr);
     links().ElasticPanel8_Click();

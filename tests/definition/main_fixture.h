@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 class MainWindow : public ::testing::Test {
-  protected:
+protected:
     TestPlatform t;
     fMain w{t.platform};
 

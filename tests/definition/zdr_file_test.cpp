@@ -40,7 +40,7 @@ void expectSame(const ButtonDefinition& a, const ButtonDefinition& b)
     EXPECT_EQ(a.sound, b.sound);
 }
 
-} // namespace
+}  // namespace
 
 TEST(ZdrContent, WritesTheEntriesInTheirOrder)
 {
@@ -97,7 +97,7 @@ TEST(ZdrContent, RoundTripKeepsEveryField)
     d.title = QStringLiteral("Ärger – 日本");
     const auto back = zdr_parse(zdr_content(d));
     ASSERT_TRUE(back);
-    d.links = d.links.mid(0, 2); // the empty row ends the list
+    d.links = d.links.mid(0, 2);  // the empty row ends the list
     expectSame(*back, d);
 }
 
@@ -192,6 +192,5 @@ TEST(ZdrImageFile, ResolvesRelativeNamesAgainstTheDefaultDirectory)
         {"pics/up.gif", "", "pics/up.gif"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(zdr_image_file(QString::fromUtf8(c.stored), QString::fromUtf8(c.folder)),
-                  QString::fromUtf8(c.file));
+        EXPECT_EQ(zdr_image_file(QString::fromUtf8(c.stored), QString::fromUtf8(c.folder)), QString::fromUtf8(c.file));
 }

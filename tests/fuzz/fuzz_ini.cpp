@@ -9,8 +9,8 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Reading never fails on any bytes, from memory or from a file.
     const QString before = ini_get(content, otherSection, otherKey);
     ini_get(content, section, key);
-    static const QString file = QDir::tempPath() + QStringLiteral("/zandrelo-fuzz-ini-%1.ini")
-                                                       .arg(QString::number(qint64(getpid())));
+    static const QString file =
+        QDir::tempPath() + QStringLiteral("/zandrelo-fuzz-ini-%1.ini").arg(QString::number(qint64(getpid())));
     {
         QFile f(file);
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -70,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const QByteArray written = ini_set(content, section, key, value);
     require(ini_get(written, section, key) == stored_value(value), "a written value does not read back");
-    const bool same = section.compare(otherSection, Qt::CaseInsensitive) == 0 &&
-                      key.compare(otherKey, Qt::CaseInsensitive) == 0;
+    const bool same =
+        section.compare(otherSection, Qt::CaseInsensitive) == 0 && key.compare(otherKey, Qt::CaseInsensitive) == 0;
     if (!same)
         require(ini_get(written, otherSection, otherKey) == before, "a write changed another entry");
     // Writing the value a second time changes nothing more.

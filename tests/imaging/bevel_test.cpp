@@ -19,8 +19,8 @@ TEST(LumPoint, RoundsHalvesToEvenAndCapsAt255)
         {0x00336699, 65, 0x00214263},   // 99.45, 66.3, 33.15
         {0x000000FF, 145, 0x000000FF},  // red capped, the others stay 0
         {200, 145, 255},
-        {50, 145, 72},                  // 72.5 to the even 72
-        {30, 65, 20},                   // 19.5 to the even 20
+        {50, 145, 72},  // 72.5 to the even 72
+        {30, 65, 20},   // 19.5 to the even 20
         {10, 65, 6},
         {0x00FFFFFF, 50, 0x00808080},   // 127.5 to 128
         {0x00030101, 50, 0x00020000},   // 0.5 to 0, 1.5 to 2
@@ -123,8 +123,7 @@ TEST_P(AgainstLoops, SamePixelsAndSameBar)
 INSTANTIATE_TEST_SUITE_P(Sizes, AgainstLoops,
                          ::testing::Combine(::testing::Values(QSize(1, 1), QSize(2, 2), QSize(7, 7), QSize(8, 8),
                                                               QSize(9, 6), QSize(6, 9), QSize(16, 5), QSize(5, 16),
-                                                              QSize(40, 3), QSize(3, 40), QSize(1, 12),
-                                                              QSize(120, 40)),
+                                                              QSize(40, 3), QSize(3, 40), QSize(1, 12), QSize(120, 40)),
                                             ::testing::Values(0, 1, 20, 100)),
                          [](const auto& info) {
                              const QSize size = std::get<0>(info.param);
@@ -175,7 +174,8 @@ TEST(Darken, Depth50LeavesPixelsAndDepth0HalvesThem)
     bevel::darken(half, 50, 40.0f, {});
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 9; ++x)
-            ASSERT_EQ(toBgr(half.pixel(x, y)), std::uint32_t(bevel::lum_point(std::int32_t(toBgr(flat.pixel(x, y))), 50)));
+            ASSERT_EQ(toBgr(half.pixel(x, y)),
+                      std::uint32_t(bevel::lum_point(std::int32_t(toBgr(flat.pixel(x, y))), 50)));
 }
 
 }  // namespace

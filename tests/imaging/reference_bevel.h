@@ -13,10 +13,7 @@ namespace reference {
 
 struct Box {
     QImage image;
-    std::int32_t point(int x, int y) const
-    {
-        return image.valid(x, y) ? std::int32_t(toBgr(image.pixel(x, y))) : -1;
-    }
+    std::int32_t point(int x, int y) const { return image.valid(x, y) ? std::int32_t(toBgr(image.pixel(x, y))) : -1; }
     void pset(int x, int y, std::int32_t c)
     {
         if (image.valid(x, y))

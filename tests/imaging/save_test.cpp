@@ -147,8 +147,9 @@ TEST_F(SaveTest, ExtensionDecidesTheFormat)
 {
     QDir(files.path()).mkpath(QStringLiteral("my.site"));
     const std::pair<const char*, const char*> cases[] = {
-        {"A.Jpg", "\xFF\xD8"}, {"b.GIF", "GIF8"}, {"my.site/up.jpg", "\xFF\xD8"}, {"up.old.jpg", "\xFF\xD8"},
-        {"up.jpeg", nullptr},  {"up", nullptr},   {"up.png", nullptr},           {"my.site/up", nullptr}};
+        {"A.Jpg", "\xFF\xD8"},      {"b.GIF", "GIF8"},      {"my.site/up.jpg", "\xFF\xD8"},
+        {"up.old.jpg", "\xFF\xD8"}, {"up.jpeg", nullptr},   {"up", nullptr},
+        {"up.png", nullptr},        {"my.site/up", nullptr}};
     for (const auto& [name, magic] : cases) {
         makeImages();
         const QString up = file(QString::fromLatin1(name));

@@ -139,7 +139,8 @@ TEST_F(ImagingTest, PickerLightsExactlyOneCorner)
         for (int j = 0; j < 4; ++j) {
             PictureBox* box = s.Picture4[std::size_t(j)];
             EXPECT_EQ(box->size(), QSize(41, 41));
-            EXPECT_EQ(qRed(box->picture().pixel(20, 20)), 10 * shown[i][std::size_t(j)]) << "after " << i << " box " << j;
+            EXPECT_EQ(qRed(box->picture().pixel(20, 20)), 10 * shown[i][std::size_t(j)])
+                << "after " << i << " box " << j;
         }
     }
 }

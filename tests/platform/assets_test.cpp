@@ -15,7 +15,10 @@
 
 namespace {
 
-QImage picture(const char* name) { return QImage(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name))); }
+QImage picture(const char* name)
+{
+    return QImage(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name)));
+}
 
 struct PictureSize {
     const char* name;
@@ -23,13 +26,20 @@ struct PictureSize {
 };
 
 const PictureSize pictures[] = {
-    {"splash", 245, 270},        {"splash_title1", 245, 78},  {"splash_title2", 245, 78},  {"splash_title3", 245, 78},
-    {"flash1", 44, 43},          {"flash2", 42, 34},          {"flash3", 60, 29},          {"tool_preview", 32, 32},
-    {"tool_open", 32, 32},       {"tool_save", 32, 32},       {"tool_create", 32, 32},     {"tool_compile", 32, 32},
-    {"tool_quit", 32, 32},       {"tool_help", 32, 32},       {"tool_new", 32, 32},        {"app_icon", 32, 32},
-    {"banner", 395, 40},         {"options", 167, 150},       {"folder13", 13, 13},        {"image_page", 160, 144},
-    {"links_page", 200, 120},    {"properties_page", 140, 160}, {"addurl_folder", 24, 22}, {"torches", 164, 82},
-    {"character", 300, 130},     {"step4", 160, 153},         {"photo", 207, 206},
+    {"splash", 245, 270},       {"splash_title1", 245, 78},
+    {"splash_title2", 245, 78}, {"splash_title3", 245, 78},
+    {"flash1", 44, 43},         {"flash2", 42, 34},
+    {"flash3", 60, 29},         {"tool_preview", 32, 32},
+    {"tool_open", 32, 32},      {"tool_save", 32, 32},
+    {"tool_create", 32, 32},    {"tool_compile", 32, 32},
+    {"tool_quit", 32, 32},      {"tool_help", 32, 32},
+    {"tool_new", 32, 32},       {"app_icon", 32, 32},
+    {"banner", 395, 40},        {"options", 167, 150},
+    {"folder13", 13, 13},       {"image_page", 160, 144},
+    {"links_page", 200, 120},   {"properties_page", 140, 160},
+    {"addurl_folder", 24, 22},  {"torches", 164, 82},
+    {"character", 300, 130},    {"step4", 160, 153},
+    {"photo", 207, 206},
 };
 
 TEST(Pictures, EveryPictureLoadsFromTheResourcesAtItsSize)
@@ -49,24 +59,28 @@ TEST(Pictures, SplashOverlaysMatchThePlaceTheyCover)
     const struct {
         const char* name;
         QPoint at;
-    } overlays[] = {{"flash1", {175, 88}}, {"flash2", {10, 119}}, {"flash3", {36, 172}},
+    } overlays[] = {{"flash1", {175, 88}},     {"flash2", {10, 119}},     {"flash3", {36, 172}},
                     {"splash_title1", {0, 0}}, {"splash_title2", {0, 0}}, {"splash_title3", {0, 0}}};
     for (const auto& o : overlays) {
         const QImage img = picture(o.name).convertToFormat(QImage::Format_RGB32);
-        const QPoint corners[] = {{0, 0}, {img.width() - 1, 0}, {0, img.height() - 1}, {img.width() - 1, img.height() - 1}};
+        const QPoint corners[] = {
+            {0, 0}, {img.width() - 1, 0}, {0, img.height() - 1}, {img.width() - 1, img.height() - 1}};
         for (const QPoint c : corners)
             EXPECT_EQ(img.pixel(c), splash.pixel(o.at + c)) << o.name << " at " << c.x() << "," << c.y();
     }
 }
 
-bool yellowish(QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 150; }
+bool yellowish(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 150;
+}
 
 // Cell order decides which corner the picker lights: each torch must sit in its own corner, and
 // only the odd cells may shine.
 TEST(Pictures, TorchCellsShowTheirCornerLitOrUnlit)
 {
     const QImage sheet = picture("torches").convertToFormat(QImage::Format_RGB32);
-    const QPoint corners[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}}; // top-left, top-right, bottom-left, bottom-right
+    const QPoint corners[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};  // top-left, top-right, bottom-left, bottom-right
     for (int cell = 0; cell < 8; ++cell) {
         const QImage c = sheet.copy((cell % 4) * 41, (cell / 4) * 41, 41, 41);
         int ink[2][2] = {};
@@ -172,13 +186,14 @@ TEST(HelpFile, OpensAtItsContentsAndEveryLinkFindsItsTopic)
     ASSERT_FALSE(targets.isEmpty());
     for (const QString& t : targets)
         EXPECT_TRUE(names.contains(t)) << qPrintable(t);
-    const QString topics[] = {QStringLiteral("image"), QStringLiteral("links"), QStringLiteral("properties"),
+    const QString topics[] = {QStringLiteral("image"),   QStringLiteral("links"),  QStringLiteral("properties"),
                               QStringLiteral("options"), QStringLiteral("addurl"), QStringLiteral("files"),
-                              QStringLiteral("import"), QStringLiteral("wizard"), QStringLiteral("compile"),
+                              QStringLiteral("import"),  QStringLiteral("wizard"), QStringLiteral("compile"),
                               QStringLiteral("preview"), QStringLiteral("tollik")};
     for (const QString& t : topics)
         EXPECT_TRUE(targets.contains(t)) << "the contents list no topic " << qPrintable(t);
-    EXPECT_LT(html.indexOf(QStringLiteral("<a name=\"contents\">")), html.indexOf(QStringLiteral("<a name=\"start\">")));
+    EXPECT_LT(html.indexOf(QStringLiteral("<a name=\"contents\">")),
+              html.indexOf(QStringLiteral("<a name=\"start\">")));
     EXPECT_FALSE(html.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
 
     QTextBrowser browser;
@@ -187,4 +202,4 @@ TEST(HelpFile, OpensAtItsContentsAndEveryLinkFindsItsTopic)
     EXPECT_FALSE(browser.toPlainText().contains(QStringLiteral("<h2>")));
 }
 
-} // namespace
+}  // namespace

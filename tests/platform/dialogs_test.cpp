@@ -128,8 +128,8 @@ TEST(QtMessageBoxes, YesNoWithItsDefaultAndNoIcon)
         defaultIsNo = b->defaultButton() == b->button(QMessageBox::No);
         b->button(QMessageBox::Yes)->click();
     });
-    const MsgAnswer a = boxes.show({QStringLiteral("Overwrite?"), QStringLiteral("Zandrelo"), MsgButtons::YesNo,
-                                    MsgAnswer::No});
+    const MsgAnswer a =
+        boxes.show({QStringLiteral("Overwrite?"), QStringLiteral("Zandrelo"), MsgButtons::YesNo, MsgAnswer::No});
     EXPECT_EQ(a, MsgAnswer::Yes);
     EXPECT_EQ(icon, QMessageBox::NoIcon);
     EXPECT_EQ(title, QStringLiteral("Zandrelo"));

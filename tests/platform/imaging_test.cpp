@@ -60,14 +60,20 @@ void writeFile(const QString& path, const QByteArray& data)
     f.write(data);
 }
 
-QByteArray le16(int v) { return QByteArray(1, char(v & 0xFF)) + QByteArray(1, char((v >> 8) & 0xFF)); }
-QByteArray le32(qint64 v) { return le16(int(v & 0xFFFF)) + le16(int((v >> 16) & 0xFFFF)); }
+QByteArray le16(int v)
+{
+    return QByteArray(1, char(v & 0xFF)) + QByteArray(1, char((v >> 8) & 0xFF));
+}
+QByteArray le32(qint64 v)
+{
+    return le16(int(v & 0xFFFF)) + le16(int((v >> 16) & 0xFFFF));
+}
 
 QByteArray hugeBmpHeader()
 {
     QByteArray d = "BM" + le32(54 + 16) + le32(0) + le32(54);
-    d += le32(40) + le32(60000) + le32(60000) + le16(1) + le16(24) + le32(0) + le32(0) + le32(2835) + le32(2835)
-         + le32(0) + le32(0);
+    d += le32(40) + le32(60000) + le32(60000) + le16(1) + le16(24) + le32(0) + le32(0) + le32(2835) + le32(2835) +
+         le32(0) + le32(0);
     return d + QByteArray(16, '\x7F');
 }
 
@@ -155,7 +161,7 @@ TEST(ImagingControl, SaveRefusesWhatItCannotWrite)
     ImagingControl c;
     EXPECT_FALSE(c.Save(dir.filePath(QStringLiteral("nothing.jpg")), 10, 24, 2));  // no picture held
     c.LoadPicture(photoLike(8, 8));
-    EXPECT_FALSE(c.Save(dir.filePath(QStringLiteral("a.png")), 5, 24, 2));         // unknown format code
+    EXPECT_FALSE(c.Save(dir.filePath(QStringLiteral("a.png")), 5, 24, 2));  // unknown format code
     const QString missingFolder = dir.filePath(QStringLiteral("no/such/folder"));
     for (int code : {10, 2}) {
         EXPECT_FALSE(c.Save(missingFolder + QStringLiteral("/x.img"), code, 8, 1));
@@ -184,7 +190,10 @@ struct BadFile {
     QByteArray (*content)();
 };
 
-void PrintTo(const BadFile& file, std::ostream* os) { *os << file.name; }
+void PrintTo(const BadFile& file, std::ostream* os)
+{
+    *os << file.name;
+}
 
 class ImagingBadFile : public ::testing::TestWithParam<BadFile> {};
 
@@ -204,47 +213,49 @@ TEST_P(ImagingBadFile, FailsAndKeepsTheHeldPicture)
     EXPECT_TRUE(c.lastError().contains(path)) << c.lastError().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, ImagingBadFile,
-    ::testing::Values(
-        BadFile{"missing.jpg", nullptr},
-        BadFile{"empty.jpg", [] { return QByteArray(); }},
-        BadFile{"text.jpg", [] { return QByteArray("this is not a picture\n"); }},
-        BadFile{"truncated.jpg", [] { const QByteArray d = jpegBytes(photoLike(64, 64)); return d.left(d.size() / 2); }},
-        BadFile{"corrupt_header.jpg",
-                [] {
-                    QByteArray d = jpegBytes(photoLike(64, 64));
-                    for (int i = 2; i < 40; ++i)
-                        d[i] = '\x55';
-                    return d;
-                }},
-        BadFile{"huge.bmp", hugeBmpHeader},
-        BadFile{"truncated.bmp",
-                [] {
-                    QByteArray d;
-                    QBuffer b(&d);
-                    b.open(QIODevice::WriteOnly);
-                    photoLike(64, 64).save(&b, "BMP");
-                    return d.left(d.size() - 500);
-                }},
-        BadFile{"huge.gif", hugeGifHeader},
-        BadFile{"truncated.gif",
-                [] {
-                    QTemporaryDir d;
-                    const QString p = d.filePath(QStringLiteral("t.gif"));
-                    writeGif(photoLike(64, 64), p);
-                    QFile f(p);
-                    f.open(QIODevice::ReadOnly);
-                    const QByteArray all = f.readAll();
-                    return all.left(all.size() * 2 / 3);
-                }}),
-    [](const ::testing::TestParamInfo<BadFile>& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (ch == '.')
-                ch = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Files, ImagingBadFile,
+                         ::testing::Values(BadFile{"missing.jpg", nullptr},
+                                           BadFile{"empty.jpg", [] { return QByteArray(); }},
+                                           BadFile{"text.jpg", [] { return QByteArray("this is not a picture\n"); }},
+                                           BadFile{"truncated.jpg",
+                                                   [] {
+                                                       const QByteArray d = jpegBytes(photoLike(64, 64));
+                                                       return d.left(d.size() / 2);
+                                                   }},
+                                           BadFile{"corrupt_header.jpg",
+                                                   [] {
+                                                       QByteArray d = jpegBytes(photoLike(64, 64));
+                                                       for (int i = 2; i < 40; ++i)
+                                                           d[i] = '\x55';
+                                                       return d;
+                                                   }},
+                                           BadFile{"huge.bmp", hugeBmpHeader},
+                                           BadFile{"truncated.bmp",
+                                                   [] {
+                                                       QByteArray d;
+                                                       QBuffer b(&d);
+                                                       b.open(QIODevice::WriteOnly);
+                                                       photoLike(64, 64).save(&b, "BMP");
+                                                       return d.left(d.size() - 500);
+                                                   }},
+                                           BadFile{"huge.gif", hugeGifHeader},
+                                           BadFile{"truncated.gif",
+                                                   [] {
+                                                       QTemporaryDir d;
+                                                       const QString p = d.filePath(QStringLiteral("t.gif"));
+                                                       writeGif(photoLike(64, 64), p);
+                                                       QFile f(p);
+                                                       f.open(QIODevice::ReadOnly);
+                                                       const QByteArray all = f.readAll();
+                                                       return all.left(all.size() * 2 / 3);
+                                                   }}),
+                         [](const ::testing::TestParamInfo<BadFile>& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n)
+                                 if (ch == '.')
+                                     ch = '_';
+                             return n;
+                         });
 
 TEST(ImagingControl, BmpIsRead)
 {

@@ -11,8 +11,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-QByteArray le16(int v) { return QByteArray(1, char(v & 0xFF)) + QByteArray(1, char((v >> 8) & 0xFF)); }
-QByteArray le32(qint64 v) { return le16(int(v & 0xFFFF)) + le16(int((v >> 16) & 0xFFFF)); }
+QByteArray le16(int v)
+{
+    return QByteArray(1, char(v & 0xFF)) + QByteArray(1, char((v >> 8) & 0xFF));
+}
+QByteArray le32(qint64 v)
+{
+    return le16(int(v & 0xFFFF)) + le16(int((v >> 16) & 0xFFFF));
+}
 
 // A mono 16-bit tone of the given length.
 QString writeWav(const QTemporaryDir& dir, const QString& name, double seconds, int rate = 22050)
@@ -31,7 +37,10 @@ QString writeWav(const QTemporaryDir& dir, const QString& name, double seconds, 
     return path;
 }
 
-double secondsOf(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double secondsOf(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
 
 }  // namespace
 

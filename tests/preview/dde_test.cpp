@@ -18,7 +18,7 @@ ScriptedDde browserReplying(std::optional<QString> reply)
     return dde;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Dde, NoBrowserMeansFalseAndNoRequest)
 {
@@ -79,7 +79,8 @@ TEST(Dde, PendingEventsRunBetweenTheTwoConversations)
 {
     QObject context;
     bool ran = false;
-    QMetaObject::invokeMethod(&context, [&] { ran = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &context, [&] { ran = true; }, Qt::QueuedConnection);
 
     ScriptedDde dde;
     std::vector<bool> seen;

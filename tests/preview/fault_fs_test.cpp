@@ -66,7 +66,7 @@ Fault makeFault(bool fullDisk, FaultFixture& f)
     return fault;
 }
 
-} // namespace
+}  // namespace
 
 class DefaultDirectoryFault : public ::testing::TestWithParam<bool> {};
 

@@ -24,7 +24,7 @@ struct PreviewFixture : ButtonFixture {
     QString page() const { return web(QStringLiteral("~zand.htm")); }
 };
 
-} // namespace
+}  // namespace
 
 struct CheckCase {
     const char* name;
@@ -64,14 +64,13 @@ TEST_P(PreviewChecks, OnlyTheLastFailingCheckIsShown)
     EXPECT_FALSE(QFile::exists(f.page()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PreviewChecks,
-    ::testing::Values(CheckCase{"nothing", false, false, false, false, 0, kNoBrowser, 3},
-                      CheckCase{"onlyUpButton", true, false, true, true, 0, kNoImages, 0},
-                      CheckCase{"onlyDownList", false, true, true, true, 1, kNoImages, 0},
-                      CheckCase{"noRowsNoImages", false, false, false, true, 1, kNoRows, 0},
-                      CheckCase{"emptyBrowserBox", true, true, true, false, 0, kNoBrowser, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PreviewChecks,
+                         ::testing::Values(CheckCase{"nothing", false, false, false, false, 0, kNoBrowser, 3},
+                                           CheckCase{"onlyUpButton", true, false, true, true, 0, kNoImages, 0},
+                                           CheckCase{"onlyDownList", false, true, true, true, 1, kNoImages, 0},
+                                           CheckCase{"noRowsNoImages", false, false, false, true, 1, kNoRows, 0},
+                                           CheckCase{"emptyBrowserBox", true, true, true, false, 0, kNoBrowser, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Preview, SettingsFileWithoutADefaultBrowser)
 {

@@ -80,17 +80,16 @@ TEST_P(AboutOpening, NeedsAModifierAndAnyButton)
     EXPECT_FALSE(me.Label1->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, AboutOpening,
-    ::testing::Values(Press{"Plain", Qt::NoModifier, Qt::LeftButton, false},
-                      Press{"PlainRight", Qt::NoModifier, Qt::RightButton, false},
-                      Press{"KeypadOnly", Qt::KeypadModifier, Qt::LeftButton, false},
-                      Press{"Shift", Qt::ShiftModifier, Qt::LeftButton, true},
-                      Press{"CtrlRight", Qt::ControlModifier, Qt::RightButton, true},
-                      Press{"AltMiddle", Qt::AltModifier, Qt::MiddleButton, true},
-                      Press{"AllThree", Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, Qt::LeftButton,
-                            true}),
-    [](const ::testing::TestParamInfo<Press>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Presses, AboutOpening,
+                         ::testing::Values(Press{"Plain", Qt::NoModifier, Qt::LeftButton, false},
+                                           Press{"PlainRight", Qt::NoModifier, Qt::RightButton, false},
+                                           Press{"KeypadOnly", Qt::KeypadModifier, Qt::LeftButton, false},
+                                           Press{"Shift", Qt::ShiftModifier, Qt::LeftButton, true},
+                                           Press{"CtrlRight", Qt::ControlModifier, Qt::RightButton, true},
+                                           Press{"AltMiddle", Qt::AltModifier, Qt::MiddleButton, true},
+                                           Press{"AllThree", Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier,
+                                                 Qt::LeftButton, true}),
+                         [](const ::testing::TestParamInfo<Press>& info) { return std::string(info.param.name); });
 
 TEST_F(About, TextsAreAsWritten)
 {

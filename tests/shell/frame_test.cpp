@@ -20,8 +20,8 @@ namespace {
 
 void moveOver(QWidget* button)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(button, &move);
 }
 
@@ -44,7 +44,7 @@ TEST_F(Frame, WindowAndToolbarAreLaidOutAsDesigned)
         int top;
     };
     const Expected table[] = {
-        {w->SSCommand1, "&Preview", 8, 0}, {w->SSCommand2, "&New", 700, 264}, {w->SSCommand3, "&Open", 56, 0},
+        {w->SSCommand1, "&Preview", 8, 0}, {w->SSCommand2, "&New", 700, 264},   {w->SSCommand3, "&Open", 56, 0},
         {w->SSCommand4, "&Save", 104, 0},  {w->SSCommand13, "&Create", 152, 0}, {w->SSCommand5, "&Compile", 200, 0},
         {w->SSCommand6, "&Quit", 248, 0},  {w->SSCommand7, "&Help", 296, 0},
     };

@@ -27,7 +27,7 @@ protected:
     QString file = dir.filePath(QStringLiteral("t.ini"));
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(Ini, MissingFileSectionOrKeyReadsEmptyAndCreatesNothing)
 {
@@ -58,8 +58,8 @@ TEST_F(Ini, WritesCreateReplaceInPlaceAndAppendAtTheEnds)
 
 TEST_F(Ini, LongValuesAndNonAsciiComeBackWhole)
 {
-    const QString url = QStringLiteral("http://example.org/") + QString(300, QLatin1Char('x')) +
-                        QStringLiteral("/\u00e9t\u00e9");
+    const QString url =
+        QStringLiteral("http://example.org/") + QString(300, QLatin1Char('x')) + QStringLiteral("/\u00e9t\u00e9");
     ini_write(file, QStringLiteral("Link"), QStringLiteral("Link 0"), url);
     EXPECT_EQ(ini_read(file, QStringLiteral("Link"), QStringLiteral("Link 0")), url);
 }

@@ -57,16 +57,19 @@ TEST_F(Options, EveryWriteLandsInTheSettingsFileAfterAnOpen)
     const std::pair<const char*, std::function<void()>> actions[] = {
         {"Check1", [&] { o.Check1->toggle(); }},
         {"Check2", [&] { o.Check2->toggle(); }},
-        {"Text7", [&] {
+        {"Text7",
+         [&] {
              QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
              QCoreApplication::sendEvent(o.Text7, &out);
          }},
         {"Text8", [&] { o.Text8->setText(QStringLiteral("/opt/b")); }},
-        {"SSCommand12", [&] {
+        {"SSCommand12",
+         [&] {
              t.dialogs.answer(QStringLiteral("/srv/ignoreme.txt"));
              o.SSCommand12->click();
          }},
-        {"SSCommand11", [&] {
+        {"SSCommand11",
+         [&] {
              t.dialogs.answer(QStringLiteral("/opt/browser"));
              o.SSCommand11->click();
          }},

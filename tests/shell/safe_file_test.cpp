@@ -14,7 +14,7 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-} // namespace
+}  // namespace
 
 TEST(SafeFile, ReplacesKeepingPermissionsAndLeavesNoTemporaryFile)
 {
@@ -24,8 +24,8 @@ TEST(SafeFile, ReplacesKeepingPermissionsAndLeavesNoTemporaryFile)
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
     ASSERT_TRUE(write_file_atomically(file, "two"));
     EXPECT_EQ(readAll(file), QByteArray("two"));
-    EXPECT_EQ(QFile::permissions(file), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
-                                            QFile::ReadOther);
+    EXPECT_EQ(QFile::permissions(file),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadOther);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.txt")});
 
     const QString copy = dir.filePath(QStringLiteral("b.txt"));

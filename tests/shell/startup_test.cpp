@@ -5,8 +5,8 @@
 #include "shell/animated_character.h"
 #include "shell/options_page.h"
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>

@@ -56,10 +56,10 @@ public:
     {
         if (geteuid() != 0 || !dir_.isValid())
             return;
-        mounted_ = QProcess::execute(QStringLiteral("mount"),
-                                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                      QStringLiteral("size=%1k").arg(kilobytes), QStringLiteral("tmpfs"),
-                                      dir_.path()}) == 0;
+        mounted_ =
+            QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=%1k").arg(kilobytes), QStringLiteral("tmpfs"), dir_.path()}) == 0;
     }
     ~FullFileSystem()
     {
