@@ -113,10 +113,10 @@ int main(int argc, char** argv)
         ImagingControl control;
         control.LoadPicture(up);
         const QString jpeg = dir.filePath(QStringLiteral("up.jpg"));
-        const double jpg = best(runs, [&] { control.Save(jpeg, 10, 24, 2, false); });
+        const double jpg = best(runs, [&] { control.Save(jpeg, 10, 2); });
         control.LoadPicture(down);
         const QString gifPath = dir.filePath(QStringLiteral("down.gif"));
-        const double gif = best(runs, [&] { control.Save(gifPath, 2, 8, 1, false); });
+        const double gif = best(runs, [&] { control.Save(gifPath, 2, 1); });
 
         std::printf("%d x %d: make %.1f (%d repaints), copy %.1f, make/copy %.2f, jpeg %.1f, gif %.1f", size.width(),
                     size.height(), make, repaints, copied, make / copied, jpg, gif);

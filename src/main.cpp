@@ -1,7 +1,7 @@
 #include "platform/real_layers.h"
 #include "platform/sdl_sound.h"
-#include "shell/fmain.h"
-#include "shell/splash.h"
+#include "windows/shell/fmain.h"
+#include "windows/shell/splash.h"
 
 #include <QApplication>
 #include <QIcon>

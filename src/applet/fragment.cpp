@@ -1,7 +1,7 @@
 #include "applet/fragment.h"
 
-#include "shell/paths.h"
-#include "shell/safe_file.h"
+#include "base/paths.h"
+#include "base/safe_file.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "definition/zdr_file.h"
 
-#include "shell/ini.h"
+#include "base/ini.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -81,29 +81,24 @@ void appendEntry(QByteArray& c, const QString& key, const QString& value)
 
 }  // namespace
 
-QStringList zdr_link_types()
-{
-    return {QStringLiteral("Button link"), QStringLiteral("Button with pull down list")};
-}
-
 QByteArray zdr_content(const ButtonDefinition& d)
 {
     QByteArray c;
     c = ini_set(c, kFiles, QStringLiteral("Image Up"), d.imageUp);
     c = ini_set(c, kFiles, QStringLiteral("Image Down"), d.imageDown);
-    c = ini_set(c, kLink, QStringLiteral("Link Type"), d.linkType);
+    c = ini_set(c, kLink, QStringLiteral("Link Type"), link_type_names().value(d.linkType));
     // [Link] is the last section here, so a row appended at the end is where ini_set would put it;
     // ini_set for each row would make saving many rows quadratic.
-    for (qsizetype n = 0; n < d.links.size(); ++n) {
-        appendEntry(c, rowKey("Link", n), d.links[n]);
-        appendEntry(c, rowKey("Link Desc", n), d.links[n]);
+    for (qsizetype n = 0; n < d.rows.size(); ++n) {
+        appendEntry(c, rowKey("Link", n), d.rows[n]);
+        appendEntry(c, rowKey("Link Desc", n), d.rows[n]);
     }
     c = ini_set(c, kLink, QStringLiteral("Title"), d.title);
     c = ini_set(c, kProperties, QStringLiteral("Alignment"), d.alignment);
     c = ini_set(c, kProperties, QStringLiteral("Width"), d.width);
     c = ini_set(c, kProperties, QStringLiteral("Height"), d.height);
     c = ini_set(c, kProperties, QStringLiteral("Font Size"), d.fontSize);
-    c = ini_set(c, kProperties, QStringLiteral("Max Size"), d.maxSize);
+    c = ini_set(c, kProperties, QStringLiteral("Max Size"), d.listWidth);
     c = ini_set(c, kFiles, QStringLiteral("Sound"), d.sound);
     return c;
 }
@@ -111,8 +106,8 @@ QByteArray zdr_content(const ButtonDefinition& d)
 std::optional<ButtonDefinition> zdr_parse(const QByteArray& content)
 {
     ButtonDefinition d;
-    d.linkType = ini_get(content, kLink, QStringLiteral("Link Type"));
-    if (!zdr_link_types().contains(d.linkType))
+    d.linkType = int(link_type_names().indexOf(ini_get(content, kLink, QStringLiteral("Link Type"))));
+    if (d.linkType < 0)
         return std::nullopt;
     d.imageUp = ini_get(content, kFiles, QStringLiteral("Image Up"));
     d.imageDown = ini_get(content, kFiles, QStringLiteral("Image Down"));
@@ -121,14 +116,14 @@ std::optional<ButtonDefinition> zdr_parse(const QByteArray& content)
         const QString url = link.value(rowKey("Link", n).toCaseFolded());
         if (url.isEmpty())
             break;
-        d.links << url;
+        d.rows << url;
     }
     d.title = ini_get(content, kLink, QStringLiteral("Title"));
     d.alignment = ini_get(content, kProperties, QStringLiteral("Alignment"));
     d.width = ini_get(content, kProperties, QStringLiteral("Width"));
     d.height = ini_get(content, kProperties, QStringLiteral("Height"));
     d.fontSize = ini_get(content, kProperties, QStringLiteral("Font Size"));
-    d.maxSize = ini_get(content, kProperties, QStringLiteral("Max Size"));
+    d.listWidth = ini_get(content, kProperties, QStringLiteral("Max Size"));
     d.sound = ini_get(content, kFiles, QStringLiteral("Sound"));
     return d;
 }

@@ -1,31 +1,15 @@
 // The .zdr button definition file: its entries in the order they are written, and reading one back.
 #pragma once
 
+#include "values/button_definition.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-// Every stored field of the button definition, as the text of its holder.
-struct ButtonDefinition {
-    QString imageUp;    // Text3(0)
-    QString imageDown;  // Text3(1)
-    QString linkType;   // Combo1's text
-    QStringList links;  // List1's rows
-    QString title;      // Text6
-    QString alignment;  // Combo2's text
-    QString width;      // Text9
-    QString height;     // Text10
-    QString fontSize;   // Combo3's text
-    QString maxSize;    // Text5
-    QString sound;      // Text2
-};
-
 // Files larger than this are not read as a definition.
 constexpr qint64 kMaxDefinitionFileSize = 16 * 1024 * 1024;
-
-// The link types a file may name, in the order of the link-type list.
-QStringList zdr_link_types();
 
 // The whole file's content, entries in writing order.
 QByteArray zdr_content(const ButtonDefinition& d);

@@ -1,6 +1,8 @@
 // Layout units of the window tables: twips (15 to a pixel) and 0x00BBGGRR colours.
 #pragma once
 
+#include "imaging/colour.h"
+
 #include <QColor>
 #include <QWidget>
 #include <cmath>
@@ -17,16 +19,6 @@ inline int px(double twips)
 inline QColor bgr(std::uint32_t colour)
 {
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-}
-
-inline std::uint32_t toBgr(QRgb rgb)
-{
-    return std::uint32_t(qRed(rgb)) | (std::uint32_t(qGreen(rgb)) << 8) | (std::uint32_t(qBlue(rgb)) << 16);
-}
-
-inline QRgb fromBgr(std::uint32_t colour)
-{
-    return qRgb(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
 
 // Places a control at a position and size given in twips, relative to its parent.

@@ -1,5 +1,6 @@
-#include "applet/button_fixture.h"
+#include "applet/expected_fragment.h"
 #include "applet/fragment.h"
+#include "support/files.h"
 #include "support/unwritable.h"
 
 #include <QFileInfo>

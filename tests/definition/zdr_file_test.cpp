@@ -1,5 +1,5 @@
+#include "base/ini.h"
 #include "definition/zdr_file.h"
-#include "shell/ini.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,14 +13,14 @@ ButtonDefinition sample()
     ButtonDefinition d;
     d.imageUp = QStringLiteral("/web/up.jpg");
     d.imageDown = QStringLiteral("down.gif");
-    d.linkType = QStringLiteral("Button with pull down list");
-    d.links = {QStringLiteral("http://a.example/"), QStringLiteral("b.htm")};
+    d.linkType = 1;
+    d.rows = {QStringLiteral("http://a.example/"), QStringLiteral("b.htm")};
     d.title = QStringLiteral("Pick one");
     d.alignment = QStringLiteral("Middle");
     d.width = QStringLiteral("88");
     d.height = QStringLiteral("31");
     d.fontSize = QStringLiteral("12");
-    d.maxSize = QStringLiteral("100");
+    d.listWidth = QStringLiteral("100");
     d.sound = QStringLiteral("/snd/ding.au");
     return d;
 }
@@ -30,13 +30,13 @@ void expectSame(const ButtonDefinition& a, const ButtonDefinition& b)
     EXPECT_EQ(a.imageUp, b.imageUp);
     EXPECT_EQ(a.imageDown, b.imageDown);
     EXPECT_EQ(a.linkType, b.linkType);
-    EXPECT_EQ(a.links, b.links);
+    EXPECT_EQ(a.rows, b.rows);
     EXPECT_EQ(a.title, b.title);
     EXPECT_EQ(a.alignment, b.alignment);
     EXPECT_EQ(a.width, b.width);
     EXPECT_EQ(a.height, b.height);
     EXPECT_EQ(a.fontSize, b.fontSize);
-    EXPECT_EQ(a.maxSize, b.maxSize);
+    EXPECT_EQ(a.listWidth, b.listWidth);
     EXPECT_EQ(a.sound, b.sound);
 }
 
@@ -68,23 +68,23 @@ TEST(ZdrContent, IsWhatIniSetMakesOfTheEntriesInOrder)
 {
     // The rows bypass ini_set for speed; the file must be what ini_set would have made.
     ButtonDefinition d = sample();
-    d.links = {QStringLiteral("a\r\nb"), QString(), QStringLiteral("  c  "), QStringLiteral("[x]")};
+    d.rows = {QStringLiteral("a\r\nb"), QString(), QStringLiteral("  c  "), QStringLiteral("[x]")};
     const QString files = QStringLiteral("File Location"), link = QStringLiteral("Link"),
                   props = QStringLiteral("Properties");
     QByteArray c;
     c = ini_set(c, files, QStringLiteral("Image Up"), d.imageUp);
     c = ini_set(c, files, QStringLiteral("Image Down"), d.imageDown);
-    c = ini_set(c, link, QStringLiteral("Link Type"), d.linkType);
-    for (int n = 0; n < d.links.size(); ++n) {
-        c = ini_set(c, link, QStringLiteral("Link %1").arg(n), d.links[n]);
-        c = ini_set(c, link, QStringLiteral("Link Desc %1").arg(n), d.links[n]);
+    c = ini_set(c, link, QStringLiteral("Link Type"), link_type_names().value(d.linkType));
+    for (int n = 0; n < d.rows.size(); ++n) {
+        c = ini_set(c, link, QStringLiteral("Link %1").arg(n), d.rows[n]);
+        c = ini_set(c, link, QStringLiteral("Link Desc %1").arg(n), d.rows[n]);
     }
     c = ini_set(c, link, QStringLiteral("Title"), d.title);
     c = ini_set(c, props, QStringLiteral("Alignment"), d.alignment);
     c = ini_set(c, props, QStringLiteral("Width"), d.width);
     c = ini_set(c, props, QStringLiteral("Height"), d.height);
     c = ini_set(c, props, QStringLiteral("Font Size"), d.fontSize);
-    c = ini_set(c, props, QStringLiteral("Max Size"), d.maxSize);
+    c = ini_set(c, props, QStringLiteral("Max Size"), d.listWidth);
     c = ini_set(c, files, QStringLiteral("Sound"), d.sound);
     EXPECT_EQ(zdr_content(d), c);
 }
@@ -92,12 +92,12 @@ TEST(ZdrContent, IsWhatIniSetMakesOfTheEntriesInOrder)
 TEST(ZdrContent, RoundTripKeepsEveryField)
 {
     ButtonDefinition d = sample();
-    d.links = {QString(300, QLatin1Char('u')), QStringLiteral("http://bücher.example/größe?ü=€"), QString(),
-               QStringLiteral("after the gap")};
+    d.rows = {QString(300, QLatin1Char('u')), QStringLiteral("http://bücher.example/größe?ü=€"), QString(),
+              QStringLiteral("after the gap")};
     d.title = QStringLiteral("Ärger – 日本");
     const auto back = zdr_parse(zdr_content(d));
     ASSERT_TRUE(back);
-    d.links = d.links.mid(0, 2);  // the empty row ends the list
+    d.rows = d.rows.mid(0, 2);  // the empty row ends the list
     expectSame(*back, d);
 }
 
@@ -136,21 +136,21 @@ TEST(ZdrParse, ReadsRowsByTheIniRules)
     for (int n = 0; n < 4; ++n)
         viaIni << ini_get(content, QStringLiteral("Link"), QStringLiteral("Link %1").arg(n));
     EXPECT_EQ(viaIni, (QStringList{QStringLiteral("first"), QStringLiteral("second"), QString(), QString()}));
-    EXPECT_EQ(d->links, viaIni.mid(0, 2));
+    EXPECT_EQ(d->rows, viaIni.mid(0, 2));
 }
 
 TEST(ZdrParse, ManyRowsTakeLinearTime)
 {
     ButtonDefinition d = sample();
-    d.links.clear();
+    d.rows.clear();
     for (int n = 0; n < 100000; ++n)
-        d.links << QStringLiteral("http://example.org/page%1.htm").arg(n);
+        d.rows << QStringLiteral("http://example.org/page%1.htm").arg(n);
     QElapsedTimer clock;
     clock.start();
     const auto back = zdr_parse(zdr_content(d));
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->links.size(), 100000);
-    EXPECT_EQ(back->links.last(), d.links.last());
+    EXPECT_EQ(back->rows.size(), 100000);
+    EXPECT_EQ(back->rows.last(), d.rows.last());
     EXPECT_LT(clock.elapsed(), 10000);
 }
 

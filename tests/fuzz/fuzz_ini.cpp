@@ -1,8 +1,8 @@
 // The INI reader on arbitrary bytes, and a write followed by a read giving the written value back
 // while leaving every other entry as it was.
-#include "shell/ini.h"
+#include "base/ini.h"
 
-#include "stored_value.h"
+#include "fuzz/stored_value.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Open of a .zdr: the parse of arbitrary bytes, and a definition written back reading the same.
 #include "definition/zdr_file.h"
 
-#include "stored_value.h"
+#include "fuzz/stored_value.h"
 
 #include <QByteArray>
 #include <QString>
@@ -35,23 +35,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     requireSame(d->imageUp, again->imageUp, "Image Up");
     requireSame(d->imageDown, again->imageDown, "Image Down");
-    requireSame(d->linkType, again->linkType, "Link Type");
+    if (d->linkType != again->linkType) {
+        fprintf(stderr, "Link Type differs\n");
+        abort();
+    }
     requireSame(d->title, again->title, "Title");
     requireSame(d->alignment, again->alignment, "Alignment");
     requireSame(d->width, again->width, "Width");
     requireSame(d->height, again->height, "Height");
     requireSame(d->fontSize, again->fontSize, "Font Size");
-    requireSame(d->maxSize, again->maxSize, "Max Size");
+    requireSame(d->listWidth, again->listWidth, "Max Size");
     requireSame(d->sound, again->sound, "Sound");
     // A row that becomes empty once stored ends the list there.
     qsizetype rows = 0;
-    while (rows < d->links.size() && !stored_value(d->links[rows]).isEmpty())
+    while (rows < d->rows.size() && !stored_value(d->rows[rows]).isEmpty())
         ++rows;
-    if (again->links.size() != rows) {
-        fprintf(stderr, "%lld rows came back as %lld\n", qint64(rows), qint64(again->links.size()));
+    if (again->rows.size() != rows) {
+        fprintf(stderr, "%lld rows came back as %lld\n", qint64(rows), qint64(again->rows.size()));
         abort();
     }
     for (qsizetype i = 0; i < rows; ++i)
-        requireSame(d->links[i], again->links[i], "a link row");
+        requireSame(d->rows[i], again->rows[i], "a link row");
     return 0;
 }

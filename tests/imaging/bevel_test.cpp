@@ -1,6 +1,6 @@
 #include "imaging/bevel.h"
-#include "reference_bevel.h"
-#include "shell/fmain.h"
+#include "imaging/colour.h"
+#include "imaging/reference_bevel.h"
 
 #include <gtest/gtest.h>
 #include <tuple>
@@ -27,7 +27,7 @@ TEST(LumPoint, RoundsHalvesToEvenAndCapsAt255)
         {0x7F123456, 100, 0x00123456},  // the top byte is not a colour
     };
     for (const Case& c : cases)
-        EXPECT_EQ(fMain::lum_point(c.colour, c.percent), c.expected)
+        EXPECT_EQ(bevel::lum_point(c.colour, c.percent), c.expected)
             << std::hex << c.colour << " at " << std::dec << c.percent;
 }
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "imaging/bevel.h"
-#include "platform/geometry.h"
+#include "imaging/colour.h"
 
 #include <QImage>
 #include <vector>

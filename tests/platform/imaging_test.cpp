@@ -47,7 +47,7 @@ QByteArray jpegBytes(const QImage& img)
     ImagingControl c;
     c.LoadPicture(img);
     const QString path = dir.filePath(QStringLiteral("a.jpg"));
-    EXPECT_TRUE(c.Save(path, 10, 24, 2));
+    EXPECT_TRUE(c.Save(path, 10, 2));
     QFile f(path);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     return f.readAll();
@@ -94,7 +94,7 @@ TEST(ImagingControl, JpegAtBestQualityReadsBackClose)
     ImagingControl c;
     c.LoadPicture(original);
     const QString path = dir.filePath(QStringLiteral("up.jpg"));
-    ASSERT_TRUE(c.Save(path, 10, 24, 2)) << c.lastError().toStdString();
+    ASSERT_TRUE(c.Save(path, 10, 2)) << c.lastError().toStdString();
     EXPECT_EQ(QImageReader(path).format(), "jpeg");
 
     ImagingControl back;
@@ -113,7 +113,7 @@ TEST(ImagingControl, GifHasAPaletteAndReadsBackClose)
     ImagingControl c;
     c.LoadPicture(original);
     const QString path = dir.filePath(QStringLiteral("down.gif"));
-    ASSERT_TRUE(c.Save(path, 2, 8, 1)) << c.lastError().toStdString();
+    ASSERT_TRUE(c.Save(path, 2, 1)) << c.lastError().toStdString();
 
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -150,7 +150,7 @@ TEST(ImagingControl, GifOfATwoColourPictureIsExact)
     img.setPixel(2, 1, qRgb(0, 0, 255));
     const QString path = dir.filePath(QStringLiteral("two.gif"));
     QString error;
-    ASSERT_TRUE(writeGif(img, path, &error)) << error.toStdString();
+    ASSERT_TRUE(picture::write_gif(img, path, &error)) << error.toStdString();
     const QImage back = QImage(path).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(back, img);
 }
@@ -159,17 +159,17 @@ TEST(ImagingControl, SaveRefusesWhatItCannotWrite)
 {
     QTemporaryDir dir;
     ImagingControl c;
-    EXPECT_FALSE(c.Save(dir.filePath(QStringLiteral("nothing.jpg")), 10, 24, 2));  // no picture held
+    EXPECT_FALSE(c.Save(dir.filePath(QStringLiteral("nothing.jpg")), 10, 2));  // no picture held
     c.LoadPicture(photoLike(8, 8));
-    EXPECT_FALSE(c.Save(dir.filePath(QStringLiteral("a.png")), 5, 24, 2));  // unknown format code
+    EXPECT_FALSE(c.Save(dir.filePath(QStringLiteral("a.png")), 5, 2));  // unknown format code
     const QString missingFolder = dir.filePath(QStringLiteral("no/such/folder"));
     for (int code : {10, 2}) {
-        EXPECT_FALSE(c.Save(missingFolder + QStringLiteral("/x.img"), code, 8, 1));
+        EXPECT_FALSE(c.Save(missingFolder + QStringLiteral("/x.img"), code, 1));
         EXPECT_TRUE(c.lastError().contains(missingFolder)) << c.lastError().toStdString();
     }
     // A folder in the way of the name: nothing is written and nothing is left behind.
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.jpg")));
-    EXPECT_FALSE(c.Save(dir.filePath(QStringLiteral("taken.jpg")), 10, 24, 2));
+    EXPECT_FALSE(c.Save(dir.filePath(QStringLiteral("taken.jpg")), 10, 2));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
@@ -180,7 +180,7 @@ TEST(ImagingControl, SavingOverAnExistingFileReplacesIt)
     writeFile(path, QByteArray(100000, 'x'));
     ImagingControl c;
     c.LoadPicture(photoLike(10, 10));
-    ASSERT_TRUE(c.Save(path, 2, 8, 1));
+    ASSERT_TRUE(c.Save(path, 2, 1));
     EXPECT_EQ(QImage(path).size(), QSize(10, 10));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("up.gif")});
 }
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ImagingBadFile,
                                                    [] {
                                                        QTemporaryDir d;
                                                        const QString p = d.filePath(QStringLiteral("t.gif"));
-                                                       writeGif(photoLike(64, 64), p);
+                                                       picture::write_gif(photoLike(64, 64), p);
                                                        QFile f(p);
                                                        f.open(QIODevice::ReadOnly);
                                                        const QByteArray all = f.readAll();
@@ -278,27 +278,27 @@ TEST(ImagingControl, QuarterTurnsAreExact)
     ImagingControl c;
 
     c.LoadPicture(img);
-    c.Rotate(9000, false, 0x00C0C0C0);
+    c.Rotate(9000, 0x00C0C0C0);
     ASSERT_EQ(c.Picture().size(), QSize(2, 3));
     // Counter-clockwise: the top right corner comes to the top left, the top left to the bottom left.
     EXPECT_EQ(c.Picture().pixel(0, 0), img.pixel(2, 0));
     EXPECT_EQ(c.Picture().pixel(0, 2), img.pixel(0, 0));
     EXPECT_EQ(c.Picture().pixel(1, 2), img.pixel(0, 1));
 
-    c.Rotate(9000, false, 0x00C0C0C0);
-    c.Rotate(18000, false, 0x00C0C0C0);
+    c.Rotate(9000, 0x00C0C0C0);
+    c.Rotate(18000, 0x00C0C0C0);
     EXPECT_EQ(c.Picture(), img);  // four quarters in all
 
     for (int angle : {36000, 0, -36000, 72000}) {
         c.LoadPicture(img);
-        c.Rotate(angle, false, 0x00C0C0C0);
+        c.Rotate(angle, 0x00C0C0C0);
         EXPECT_EQ(c.Picture(), img) << angle;
     }
     c.LoadPicture(img);
-    c.Rotate(27000, false, 0);
+    c.Rotate(27000, 0);
     ImagingControl d;
     d.LoadPicture(img);
-    d.Rotate(-9000, false, 0);
+    d.Rotate(-9000, 0);
     EXPECT_EQ(c.Picture(), d.Picture());
 }
 
@@ -308,7 +308,7 @@ TEST(ImagingControl, OtherAnglesGrowToTheBoundingBoxAndFillTheCorners)
     img.fill(qRgb(255, 255, 255));
     ImagingControl c;
     c.LoadPicture(img);
-    c.Rotate(4500, false, 0x00FF0000);  // blue in 0x00BBGGRR
+    c.Rotate(4500, 0x00FF0000);  // blue in 0x00BBGGRR
     const QImage r = c.Picture();
     const int side = int(std::ceil((40 + 20) * std::sqrt(0.5) - 1e-6));
     EXPECT_EQ(r.size(), QSize(side, side));
@@ -320,7 +320,7 @@ TEST(ImagingControl, OtherAnglesGrowToTheBoundingBoxAndFillTheCorners)
     // Ten-degree steps from the same picture, as the about window turns its photograph.
     for (int angle = 1000; angle < 36000; angle += 1000) {
         c.LoadPicture(img);
-        c.Rotate(angle, false, 0x00C0C0C0);
+        c.Rotate(angle, 0x00C0C0C0);
         const double rad = angle / 100.0 * M_PI / 180.0;
         EXPECT_NEAR(c.Picture().width(), 40 * std::abs(std::cos(rad)) + 20 * std::abs(std::sin(rad)), 1.0) << angle;
     }
@@ -329,6 +329,6 @@ TEST(ImagingControl, OtherAnglesGrowToTheBoundingBoxAndFillTheCorners)
 TEST(ImagingControl, RotateWithoutAPictureDoesNothing)
 {
     ImagingControl c;
-    c.Rotate(4500, false, 0);
+    c.Rotate(4500, 0);
     EXPECT_FALSE(c.hasImage());
 }

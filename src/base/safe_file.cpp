@@ -1,0 +1,124 @@
+#include "base/safe_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString reason(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+bool fail(QString* error, const QString& text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+// Writes all bytes to fd; false on the first short or failed write.
+bool writeAll(int fd, const char* data, qint64 size, int* err)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            *err = errno;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+template <typename Fill>
+bool writeVia(const QString& path, Fill fill, QString* error)
+{
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return fail(error, QStringLiteral("it is not a file"));
+    const QByteArray finalName = QFile::encodeName(target.absoluteFilePath());
+    QByteArray temp = finalName + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return fail(error, reason(errno));
+    // mkstemp makes the file 0600: give it the mode of the file it replaces, or of a new file.
+    struct stat st {};
+    mode_t mode = 0;
+    if (::stat(finalName.constData(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    int err = 0;
+    bool ok = ::fchmod(fd, mode) == 0 || (err = errno, false);
+    ok = ok && fill(fd, &err);
+    if (ok && ::fsync(fd) != 0) {
+        err = errno;
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        err = errno;
+        ok = false;
+    }
+    if (ok && ::rename(temp.constData(), finalName.constData()) != 0) {
+        err = errno;
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temp.constData());
+        return fail(error, reason(err));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool is_read_only_file(const QString& path)
+{
+    const QFileInfo info(path);
+    const auto writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return info.exists() && (!info.isWritable() || !(info.permissions() & writeBits));
+}
+
+bool write_file_atomically(const QString& path, const QByteArray& content, QString* error)
+{
+    return writeVia(
+        path, [&](int fd, int* err) { return writeAll(fd, content.constData(), content.size(), err); }, error);
+}
+
+bool copy_file_atomically(const QString& from, const QString& to, QString* error)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(error, source.errorString());
+    return writeVia(
+        to,
+        [&](int fd, int* err) {
+            char buffer[1 << 16];
+            for (;;) {
+                const qint64 n = source.read(buffer, sizeof buffer);
+                if (n < 0) {
+                    *err = EIO;
+                    return false;
+                }
+                if (n == 0)
+                    return true;
+                if (!writeAll(fd, buffer, n, err))
+                    return false;
+            }
+        },
+        error);
+}
