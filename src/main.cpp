@@ -21,8 +21,6 @@ int main(int argc, char* argv[])
     HelpViewer help;
     Platform platform{dialogs, messages, sound, clipboard, starter, dde, help, QCoreApplication::applicationDirPath()};
     fMain window(platform);
-    fSplash* splash = Main(window);
-    const int rc = QApplication::exec();
-    delete splash;
-    return rc;
+    const auto splash = Main(window);
+    return QApplication::exec();
 }

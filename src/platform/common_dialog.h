@@ -4,6 +4,9 @@
 
 #include "platform/layers.h"
 
+// The filter of every dialog that picks a picture file.
+inline const QString kPictureFilter = QStringLiteral("JPG files (*.jpg)|*jpg|GIF files (*.gif)|*.gif");
+
 class CommonDialog {
 public:
     explicit CommonDialog(FileDialogs& dialogs) : dialogs_(dialogs) {}

@@ -104,4 +104,15 @@ struct Platform {
     DdeClient& dde;
     Help& help;
     QString programFolder;  // without a trailing "/"
+
+    // A file in the program's folder (sounds, the help file, the class files, the settings).
+    QString file(const QString& name) const { return programFolder + QLatin1Char('/') + name; }
+    QString helpFile() const { return file(QStringLiteral("zandrelo.hlp")); }
+    QString settingsFile() const { return file(QStringLiteral("zandrelo.ini")); }
 };
+
+// A message box with the program's title and one OK button.
+inline void MsgBox(const Platform& platform, const QString& text)
+{
+    platform.messages.show(MessageRequest{text});
+}

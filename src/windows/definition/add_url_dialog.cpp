@@ -1,17 +1,16 @@
 #include "windows/definition/add_url_dialog.h"
 
-#include "windows/definition/controls.h"
-#include "windows/definition/links_page.h"
-#include "windows/shell/fmain.h"
 #include "base/paths.h"
+#include "platform/controls.h"
+#include "windows/definition/links_page.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
-
-using namespace definition;
 
 namespace {
 
@@ -25,15 +24,15 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, int 
 
 }  // namespace
 
-// A child of the main window so that it stays in front of it and goes with it.
-frmAddURL::frmAddURL(fMain& main)
-    : QWidget(&main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m(main)
+frmAddURL::frmAddURL(QWidget& owner, Platform& platform, CommonDialog& dialog, LinksPage& links)
+    : QWidget(&owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      platform_(platform), dialog_(dialog), links_(links)
 {
     setObjectName(QStringLiteral("frmAddURL"));
     setWindowTitle(QStringLiteral("Add URL"));
-    setBackground(this, 0x00C0C0C0);
+    setBackground(this, kWindowGrey);
     // A window does not inherit its parent's font, and the layout was measured in the main window's.
-    setFont(main.font());
+    setFont(owner.font());
     setFixedSize(px(4455), px(1830));
     move(px(3555), px(4125));
 
@@ -44,9 +43,10 @@ frmAddURL::frmAddURL(fMain& main)
     Label2 = control<QLabel>(this, "Label2", 120, 720, 615, 255);
     Label2->setText(QStringLiteral("URL"));
     Text1 = control<QLineEdit>(this, "Text1", 600, 660, 3375, 315);
+    Text1->setMaxLength(std::numeric_limits<int>::max());
     Text1->installEventFilter(this);
     Picture1 = control<PictureBox>(this, "Picture1", 3960, 660, 360, 330);
-    Picture1->setBackgroundColour(0x00C0C0C0);
+    Picture1->setBackgroundColour(kWindowGrey);
     Picture1->setPicture(QImage(QStringLiteral(":/pictures/addurl_folder.png")));
     Picture1->setCursor(Qt::PointingHandCursor);
     Command1 = button(this, "Command1", "&Add", 120);
@@ -65,35 +65,30 @@ frmAddURL::frmAddURL(fMain& main)
 
 void frmAddURL::Command1_Click()
 {
-    m.linksPage->appendRow(Text1->text());
+    const bool first = links_.List1->count() == 0;
+    links_.appendRow(Text1->text());
+    // The first row is chosen for a single button, as after Open and Import.
+    if (first)
+        links_.Combo4->setCurrentIndex(0);
     Text1->setFocus();
 }
 
 void frmAddURL::Picture1_Click()
 {
-    CommonDialog& d = m.CommonDialog1;
-    d.prepare(QStringLiteral("HTML files (*.htm)|*.htm"), 1, QStringLiteral("*.htm"));
-    if (!d.ShowOpen())
+    dialog_.prepare(QStringLiteral("HTML files (*.htm)|*.htm"), 1, QStringLiteral("*.htm"));
+    if (!dialog_.ShowOpen())
         return;
-    Text1->setText(file_name_of(d.FileName));
+    Text1->setText(file_name_of(dialog_.FileName));
 }
 
-void frmAddURL::Command2_Click()
-{
-    hide();
-}
+void frmAddURL::Command2_Click() { hide(); }
 
-void frmAddURL::Command3_Click()
-{
-    m.SSCommand7_Click();  // what F1 does
-}
+void frmAddURL::Command3_Click() { platform_.help.showContents(platform_.helpFile()); }
 
 void frmAddURL::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    if (m.addUrl == this)
-        m.addUrl = nullptr;
-    deleteLater();
+    emit discarded();
 }
 
 bool frmAddURL::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 // The modeless Add URL dialog.
 #pragma once
 
+#include "platform/common_dialog.h"
 #include "platform/widgets.h"
 
 #include <QWidget>
@@ -8,12 +9,13 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class fMain;
+class LinksPage;
 
 class frmAddURL : public QWidget {
     Q_OBJECT
 public:
-    frmAddURL(fMain& main);
+    // A window of its own, kept in front of `owner` (the main window); rows go to `links`.
+    frmAddURL(QWidget& owner, Platform& platform, CommonDialog& dialog, LinksPage& links);
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -28,10 +30,16 @@ public:
     void Command2_Click();
     void Command3_Click();
 
+signals:
+    // Closed by its close box: the owner drops it, and the next Add makes a new one.
+    void discarded();
+
 protected:
-    void closeEvent(QCloseEvent* event) override;  // Form_Unload: the dialog is discarded
+    void closeEvent(QCloseEvent* event) override;  // Form_Unload
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    fMain& m;
+    Platform& platform_;
+    CommonDialog& dialog_;
+    LinksPage& links_;
 };

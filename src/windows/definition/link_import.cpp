@@ -1,39 +1,42 @@
 #include "definition/link_scan.h"
 #include "windows/definition/links_page.h"
-#include "windows/shell/fmain.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 
-void fMain::command6_Click()
+void LinksPage::command6_Click()
 {
-    CommonDialog1.prepare(QStringLiteral("HTML files (*.htm)|*.htm|All files (*.htm)|*.*"), 1, QStringLiteral("*.htm"));
-    if (!CommonDialog1.ShowOpen())
+    dialog_.prepare(QStringLiteral("HTML files (*.htm)|*.htm|All files (*.htm)|*.*"), 1, QStringLiteral("*.htm"));
+    if (!dialog_.ShowOpen())
         return;
-    const QString path = CommonDialog1.FileName;
+    const QString path = dialog_.FileName;
 
     QFile file(path);
     // A pipe or device could block the read or never end.
     if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) {
-        MsgBox(QStringLiteral("The file \"%1\" cannot be opened: it is not a file.").arg(path));
+        MsgBox(platform_, QStringLiteral("The file \"%1\" cannot be opened: it is not a file.").arg(path));
         return;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        MsgBox(QStringLiteral("The file \"%1\" cannot be opened: %2.").arg(path, file.errorString()));
+        MsgBox(platform_, QStringLiteral("The file \"%1\" cannot be opened: %2.").arg(path, file.errorString()));
         return;
     }
-    LinksPage& links = *linksPage;
-    LinkScanner scanner([&links](const QString& url) {
-        links.appendRow(url);
-        links.Combo4->setCurrentIndex(0);
-    });
+    QStringList found;
+    LinkScanner scanner([&found](const QString& url) { found << url; });
+    // The rows found so far are added, also when the read fails half way.
+    auto addFound = [&] {
+        appendRows(found);
+        if (!found.isEmpty())
+            Combo4->setCurrentIndex(0);
+    };
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     for (;;) {
         const qint64 n = file.read(buffer.data(), buffer.size());
         if (n < 0) {
-            // The rows found so far stay.
-            MsgBox(QStringLiteral("The file \"%1\" could not be read to its end: %2.").arg(path, file.errorString()));
+            addFound();
+            MsgBox(platform_, QStringLiteral("The file \"%1\" could not be read to its end: %2.")
+                                  .arg(path, file.errorString()));
             return;
         }
         if (n == 0)
@@ -41,4 +44,5 @@ void fMain::command6_Click()
         scanner.feed(QByteArrayView(buffer.constData(), n));
     }
     scanner.finish();
+    addFound();
 }

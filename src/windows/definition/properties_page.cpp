@@ -1,22 +1,19 @@
 #include "windows/definition/properties_page.h"
 
-#include "windows/definition/controls.h"
-#include "windows/shell/fmain.h"
+#include "platform/controls.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
-using namespace definition;
-
-PropertiesPage::PropertiesPage(fMain& main, QWidget* parent) : QWidget(parent), m(main)
+PropertiesPage::PropertiesPage(CommonDialog& dialog, QWidget* parent) : QWidget(parent), dialog_(dialog)
 {
     setObjectName(QStringLiteral("Frame1"));
-    setBackground(this, 0x00C0C0C0);
+    setBackground(this, kWindowGrey);
     // The frame's text colour 0x00FF0000 is kept off the palette: Qt would hand it down to every label
     // and box on the page, and the frame shows no caption of its own.
 
-    Label25 = helpLabel(this, "Label25", 240, 360, 3735, 795);
+    Label25 = textLabel(this, "Label25", QString(), 240, 360, 3735, 795);
 
     Picture10 = control<PictureBox>(this, "Picture10", 4260, 780, 2100, 2400);
     Picture10->setAutoSize(true);
@@ -33,15 +30,12 @@ PropertiesPage::PropertiesPage(fMain& main, QWidget* parent) : QWidget(parent), 
     Combo2->hide();
 
     Label8 = label(this, "Label8", "Width", 300, 3060, 615, 255);
-    Text9 = control<QLineEdit>(this, "Text9", 1680, 3060, 975, 285);
-    whiteBackground(Text9);
+    Text9 = textBox<QLineEdit>(this, "Text9", 1680, 3060, 975, 285);
     Label9 = label(this, "Label9", "Height", 300, 3420, 615, 255);
-    Text10 = control<QLineEdit>(this, "Text10", 1680, 3420, 975, 285);
-    whiteBackground(Text10);
+    Text10 = textBox<QLineEdit>(this, "Text10", 1680, 3420, 975, 285);
 
     Label1 = label(this, "Label1", "S&ound file", 300, 3960, 975, 255);
-    Text2 = control<QLineEdit>(this, "Text2", 1680, 3900, 3855, 285);
-    whiteBackground(Text2);
+    Text2 = textBox<QLineEdit>(this, "Text2", 1680, 3900, 3855, 285);
     Label1->setBuddy(Text2);
 
     SSCommand9 = control<PictureButton>(this, "SSCommand9", 5520, 3900, 315, 255);
@@ -51,9 +45,41 @@ PropertiesPage::PropertiesPage(fMain& main, QWidget* parent) : QWidget(parent), 
 
 void PropertiesPage::SSCommand9_Click()
 {
-    CommonDialog& d = m.CommonDialog1;
-    d.prepare(QStringLiteral("AU files (*.au)|*.au"), 1, QStringLiteral("*.au"));
-    if (!d.ShowOpen())
+    dialog_.prepare(QStringLiteral("AU files (*.au)|*.au"), 1, QStringLiteral("*.au"));
+    if (!dialog_.ShowOpen())
         return;
-    Text2->setText(d.FileName);
+    Text2->setText(dialog_.FileName);
+}
+
+void PropertiesPage::show(const ButtonDefinition& d)
+{
+    Combo1->setCurrentIndex(d.linkType);
+    select_entry(Combo2, d.alignment, QStringLiteral("Left"));
+    Text9->setText(d.width);
+    Text10->setText(d.height);
+    Text2->setText(d.sound);
+}
+
+void PropertiesPage::collect(ButtonDefinition& d) const
+{
+    d.linkType = Combo1->currentIndex();
+    d.alignment = Combo2->currentText();
+    d.width = Text9->text();
+    d.height = Text10->text();
+    d.sound = Text2->text();
+}
+
+void PropertiesPage::setSize(QSize size)
+{
+    Text9->setText(QString::number(size.width()));
+    Text10->setText(QString::number(size.height()));
+}
+
+void select_entry(QComboBox* list, const QString& text, const QString& initial)
+{
+    int i = list->findText(text);
+    if (i < 0)
+        i = list->findText(initial);
+    if (i >= 0)
+        list->setCurrentIndex(i);
 }

@@ -1,19 +1,20 @@
 // The Properties page (Frame1): link type, width, height, sound file.
 #pragma once
 
+#include "platform/common_dialog.h"
 #include "platform/widgets.h"
+#include "values/button_definition.h"
 
 #include <QWidget>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class fMain;
 
 class PropertiesPage : public QWidget {
     Q_OBJECT
 public:
-    PropertiesPage(fMain& main, QWidget* parent);
+    PropertiesPage(CommonDialog& dialog, QWidget* parent);
 
     QLabel* Label25 = nullptr;
     PictureBox* Picture10 = nullptr;
@@ -31,6 +32,16 @@ public:
 
     void SSCommand9_Click();
 
+    // The page's part of the definition: link type, alignment, width, height, sound. An alignment
+    // that matches no entry leaves the list at "Left".
+    void show(const ButtonDefinition& d);
+    void collect(ButtonDefinition& d) const;
+    // The width and height boxes from a picture size.
+    void setSize(QSize size);
+
 private:
-    fMain& m;
+    CommonDialog& dialog_;
 };
+
+// Chooses the entry with exactly this text, or else the one named `initial`.
+void select_entry(QComboBox* list, const QString& text, const QString& initial);

@@ -1,15 +1,12 @@
 #include "windows/imaging/render_window.h"
 
 #include "platform/geometry.h"
+#include "platform/show_drawn.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
-#include <QThread>
-#include <QWindow>
 #include <cmath>
 
 fRender::fRender()
@@ -48,16 +45,4 @@ void fRender::setProgress(double value)
     ++repaints;
 }
 
-// repaint() paints nothing until the window system has exposed the window, which on X11 takes a
-// pass of the event loop: that pass is short (at most a second) and leaves user input queued.
-void fRender::showDrawn()
-{
-    show();
-    QElapsedTimer clock;
-    clock.start();
-    while (windowHandle() && !windowHandle()->isExposed() && clock.elapsed() < 1000) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(5);
-    }
-    repaint();
-}
+void fRender::showDrawn() { show_drawn(this); }

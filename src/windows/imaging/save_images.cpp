@@ -1,20 +1,11 @@
 #include "base/paths.h"
-#include "base/safe_file.h"
+#include "platform/busy_cursor.h"
 #include "platform/imaging_control.h"
-#include "windows/definition/image_page.h"
 #include "windows/imaging/wizard.h"
-#include "windows/shell/fmain.h"
 
-#include <QBuffer>
-#include <QDir>
-#include <QImageWriter>
-#include <QLineEdit>
 #include <algorithm>
 
 namespace {
-
-const QString kImageFilter = QStringLiteral("JPG files (*.jpg)|*jpg|GIF files (*.gif)|*.gif");
-const QString kWorkFile = QStringLiteral("temp.bmp");
 
 QString cannotWrite(const QString& file, const QString& reason)
 {
@@ -22,24 +13,6 @@ QString cannotWrite(const QString& file, const QString& reason)
     if (!reason.isEmpty())
         text += QLatin1Char('\n') + reason;
     return text;
-}
-
-// The bitmap is made in memory first, so a failed write never leaves half a bitmap behind.
-bool writeWorkFile(const QImage& image, QString* error)
-{
-    if (image.isNull()) {
-        *error = QStringLiteral("There is no picture to write.");
-        return false;
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "bmp");
-    if (!writer.write(image)) {
-        *error = writer.errorString();
-        return false;
-    }
-    return write_file_atomically(kWorkFile, bytes, error);
 }
 
 // What the box holds: its picture, or, once Create has emptied it, its blank drawing area.
@@ -53,10 +26,9 @@ QImage boxImage(const PictureBox& box)
     return blank;
 }
 
-// Writes one made image to `path` through the work file. False: the procedure ends here (a message
-// has named the file that could not be written). A path that is neither JPG nor GIF gets its own
-// message and counts as done, so that the other image is still asked for.
-bool saveCreated(fMain& m, const QImage& image, const QString& path)
+// Writes one made image to `path`, handing it to the imaging control in memory. False: Done ends here,
+// after a message that names the file, or asks for an extension it can write.
+bool saveCreated(Wizard& w, const QImage& image, const QString& path)
 {
     const QString e = file_extension(path).toUpper();
     int code = 0;
@@ -66,20 +38,13 @@ bool saveCreated(fMain& m, const QImage& image, const QString& path)
     } else if (e == QLatin1String("GIF")) {
         code = 2, quality = 1;
     } else {
-        m.MsgBox(QStringLiteral("Please enter the file extension JPG or GIF."));
-        return true;
-    }
-    QString error;
-    if (!writeWorkFile(image, &error)) {
-        m.MsgBox(cannotWrite(QDir::current().absoluteFilePath(kWorkFile), error));
+        MsgBox(w.platform, QStringLiteral("Please enter the file extension JPG or GIF."));
         return false;
     }
-    if (!m.Imaging1->LoadFile(kWorkFile)) {
-        m.MsgBox(cannotWrite(QDir::current().absoluteFilePath(kWorkFile), m.Imaging1->lastError()));
-        return false;
-    }
-    if (!m.Imaging1->Save(path, code, quality)) {
-        m.MsgBox(cannotWrite(path, m.Imaging1->lastError()));
+    const BusyCursor busy;
+    w.Imaging1.LoadPicture(image);
+    if (!w.Imaging1.Save(path, code, quality)) {
+        MsgBox(w.platform, cannotWrite(path, w.Imaging1.lastError()));
         return false;
     }
     return true;
@@ -87,55 +52,51 @@ bool saveCreated(fMain& m, const QImage& image, const QString& path)
 
 }  // namespace
 
-void fMain::commandsave_Click()
+void Wizard::commandsave_Click()
 {
-    if (create_new_pic == 0) {
-        MsgBox(QStringLiteral("No images have been created. Go back to step 3."));
+    if (flags.create_new_pic == 0) {
+        MsgBox(platform, QStringLiteral("No images have been created. Go back to step 3."));
         return;
     }
     // The titles are this procedure's alone: every later dialog shows the default one again.
     struct TitleReset {
         CommonDialog& dialog;
         ~TitleReset() { dialog.DialogTitle.clear(); }
-    } titleReset{CommonDialog1};
-    CommonDialog1.prepare(kImageFilter, 1, QStringLiteral("*.jpg"));
-    CommonDialog1.DialogTitle = QStringLiteral("Zandrelo - Save created up image");
-    MsgBox(QStringLiteral("First save the up image."));
-    if (!CommonDialog1.ShowSave())
+    } titleReset{dialog};
+    dialog.prepare(kPictureFilter, 1, QStringLiteral("*.jpg"));
+    dialog.DialogTitle = QStringLiteral("Zandrelo - Save created up image");
+    MsgBox(platform, QStringLiteral("First save the up image."));
+    if (!dialog.ShowSave())
         return;
-    const QString up = CommonDialog1.FileName;
+    const QString up = dialog.FileName;
     if (file_extension(up).toUpper() == QLatin1String("GIF")) {
-        CommonDialog1.FilterIndex = 2;
-        CommonDialog1.FileName = QStringLiteral("*.gif");
+        dialog.FilterIndex = 2;
+        dialog.FileName = QStringLiteral("*.gif");
     }
-    if (!saveCreated(*this, boxImage(*wizard->Picture5()), up))
+    if (!saveCreated(*this, boxImage(*Picture5()), up))
         return;
 
-    CommonDialog1.Filter = kImageFilter;
-    CommonDialog1.CancelError = true;
-    CommonDialog1.DialogTitle = QStringLiteral("Zandrelo - Save created down image");
-    MsgBox(QStringLiteral("Now save the down image."));
-    if (!CommonDialog1.ShowSave())
+    dialog.Filter = kPictureFilter;
+    dialog.CancelError = true;
+    dialog.DialogTitle = QStringLiteral("Zandrelo - Save created down image");
+    MsgBox(platform, QStringLiteral("Now save the down image."));
+    if (!dialog.ShowSave())
         return;
-    const QString down = CommonDialog1.FileName;
-    if (!saveCreated(*this, boxImage(*wizard->Picture6()), down))
+    const QString down = dialog.FileName;
+    if (!saveCreated(*this, boxImage(*Picture6()), down))
         return;
-    create_new_pic = 0;
+    flags.create_new_pic = 0;
 
     // The Image page shows the files as read back, so a JPEG shows its compression.
-    ImagePage& page = *imagePage;
-    if (!Imaging1->LoadFile(up))
-        return;
-    page.Image1[0]->setPicture(Imaging1->Picture());
-    Text3[0]->setText(up);
-    page.Image2->setPicture(Imaging1->Picture());
-    if (!Imaging1->LoadFile(down))
-        return;
-    page.Image1[1]->setPicture(Imaging1->Picture());
-    Text3[1]->setText(down);
-    page.centreImage2();
-    page.setSizeBoxes();
-    image10set = 1;
-    image11set = 1;
-    wizard->cancel();
+    CreatedImages made;
+    {
+        const BusyCursor busy;
+        if (!Imaging1.LoadFile(up))
+            return;
+        made = {up, Imaging1.Picture(), down, {}};
+        if (!Imaging1.LoadFile(down))
+            return;
+        made.down = Imaging1.Picture();
+    }
+    emit imagesSaved(made);
 }

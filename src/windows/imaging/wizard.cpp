@@ -1,53 +1,40 @@
 #include "windows/imaging/wizard.h"
 
-#include "platform/geometry.h"
+#include "platform/busy_cursor.h"
+#include "platform/controls.h"
 #include "platform/imaging_control.h"
-#include "windows/shell/fmain.h"
+#include "windows/imaging/render_window.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
-#include <QTabWidget>
 
 namespace {
 
-constexpr std::uint32_t kGrey = 0x00C0C0C0;
 constexpr int kOpenLeft = 72;      // pixels: the designed place
 constexpr int kParkedLeft = 1000;  // pixels: beyond the main window's client area
 
-// A captioned control at its place in twips, on the pages' grey.
-template <typename Control>
-Control* placed(QWidget* parent, const char* name, const char* text, int left, int top, int width, int height)
-{
-    auto* c = new Control(QString::fromLatin1(text), parent);
-    c->setObjectName(QString::fromLatin1(name));
-    placeTw(c, left, top, width, height);
-    setBackground(c, kGrey);
-    return c;
-}
-
 QGroupBox* frame(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height)
 {
-    return placed<QGroupBox>(parent, name, caption, left, top, width, height);
+    return captioned<QGroupBox>(parent, name, QString::fromLatin1(caption), left, top, width, height);
 }
 
 QGroupBox* pageFrame(QWidget* page, const char* name, const char* caption)
 {
-    setBackground(page, kGrey);
+    setBackground(page, kWindowGrey);
     return frame(page, name, caption, 0, 0, 4845, 3420);
 }
 
-PictureButton* button(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height)
+PictureButton* button(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
+                      int height)
 {
-    return placed<PictureButton>(parent, name, caption, left, top, width, height);
+    return captioned<PictureButton>(parent, name, QString::fromLatin1(caption), left, top, width, height);
 }
 
-QLabel* label(QWidget* parent, const char* name, const char* text, int left, int top, int width, int height)
+// The wizard's buttons along the bottom of each step.
+PictureButton* stepButton(QWidget* parent, const char* name, const char* caption, int left)
 {
-    auto* l = placed<QLabel>(parent, name, text, left, top, width, height);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return l;
+    return button(parent, name, caption, left, 2760, 975, 375);
 }
 
 QScrollBar* scrollBar(QWidget* parent, const char* name, int left, int top, int min, int max, int value, int small,
@@ -65,11 +52,9 @@ QScrollBar* scrollBar(QWidget* parent, const char* name, int left, int top, int 
 
 PictureBox* stepBox(QWidget* parent, const char* name)
 {
-    auto* p = new PictureBox(parent);
-    p->setObjectName(QString::fromLatin1(name));
+    auto* p = control<PictureBox>(parent, name, 120, 240, 1695, 1215);
     p->setBorder(true);
     p->setAutoSize(true);
-    placeTw(p, 120, 240, 1695, 1215);
     return p;
 }
 
@@ -81,39 +66,41 @@ constexpr int kLitCell[4] = {1, 3, 7, 5};
 
 // ---- Step 1: the flat picture ----
 
-Step1Page::Step1Page(fMain& main, QWidget* parent) : QWidget(parent), m(main)
+Step1Page::Step1Page(Wizard& wizard, QWidget* parent) : QWidget(parent), w(wizard)
 {
     setObjectName(QStringLiteral("Step1"));
     Frame2 = pageFrame(this, "Frame2", "Step 1");
-    Label15 = label(Frame2, "Label15", "", 120, 240, 4455, 495);
+    Label15 = textLabel(Frame2, "Label15", QString(), 120, 240, 4455, 495);
     Frame12 = frame(Frame2, "Frame12", "Preview", 1440, 840, 1815, 1695);
-    Imaging2 = new ImagingControl(Frame12);
-    Imaging2->setObjectName(QStringLiteral("Imaging2"));
-    placeTw(Imaging2, 120, 240, 1575, 1335);
+    Imaging2 = control<ImagingControl>(Frame12, "Imaging2", 120, 240, 1575, 1335);
     ElasticPanel2 = button(Frame2, "ElasticPanel2", "&Get Image", 240, 2760, 975, 375);
-    ElasticPanel4 = button(Frame2, "ElasticPanel4", "C&ancel", 1320, 2760, 975, 375);
-    ElasticPanel3 = button(Frame2, "ElasticPanel3", "&Next", 3480, 2760, 975, 375);
+    ElasticPanel4 = stepButton(Frame2, "ElasticPanel4", "C&ancel", 1320);
+    ElasticPanel3 = stepButton(Frame2, "ElasticPanel3", "&Next", 3480);
 
     connect(ElasticPanel2, &PictureButton::clicked, this, &Step1Page::ElasticPanel2_Click);
-    connect(ElasticPanel4, &PictureButton::clicked, this, [this] { m.wizard->cancel(); });
-    connect(ElasticPanel3, &PictureButton::clicked, this, [this] { m.wizard->setCurrentIndex(1); });
+    connect(ElasticPanel4, &PictureButton::clicked, this, [this] { w.cancel(); });
+    connect(ElasticPanel3, &PictureButton::clicked, this, [this] { w.setCurrentIndex(1); });
 }
 
 void Step1Page::ElasticPanel2_Click()
 {
-    CommonDialog& dialog = m.CommonDialog1;
-    dialog.prepare(QStringLiteral("JPG files (*.jpg)|*jpg|GIF files (*.gif)|*.gif"), 1, QString());
-    if (!dialog.ShowOpen())
+    w.dialog.prepare(kPictureFilter, 1, QString());
+    if (!w.dialog.ShowOpen())
         return;
-    const QString file = dialog.FileName;
-    if (!Imaging2->LoadFile(file)) {
+    const QString file = w.dialog.FileName;
+    bool loaded = false;
+    {
+        const BusyCursor busy;
+        loaded = Imaging2->LoadFile(file);
+    }
+    if (!loaded) {
         QString text = QStringLiteral("The picture \"%1\" cannot be loaded.").arg(file);
         if (!Imaging2->lastError().isEmpty())
             text += QLatin1Char('\n') + Imaging2->lastError();
-        m.MsgBox(text);
+        MsgBox(w.platform, text);
         return;
     }
-    m.create_pic_loaded = 1;
+    w.flags.create_pic_loaded = 1;
 
     const float frameW = float(Frame12->width() * kTwipsPerPixel);
     const float frameH = float(Frame12->height() * kTwipsPerPixel);
@@ -121,20 +108,20 @@ void Step1Page::ElasticPanel2_Click()
     const float top = frameH / 2.0f - float(Imaging2->height() * kTwipsPerPixel) / 2.0f;
     Imaging2->move(px(left), px(top));
 
-    m.wizard->Picture5()->clear();
-    m.wizard->Picture6()->clear();
+    w.Picture5()->clear();
+    w.Picture6()->clear();
 }
 
 // ---- Step 2: depth, width and the light source ----
 
-Step2Page::Step2Page(fMain& main, QWidget* parent) : QWidget(parent), m(main)
+Step2Page::Step2Page(Wizard& wizard, QWidget* parent) : QWidget(parent), w(wizard)
 {
     setObjectName(QStringLiteral("Step2"));
     Frame8 = pageFrame(this, "Frame8", "Step 2");
-    Label16 = label(Frame8, "Label16", "", 120, 240, 2175, 1155);
-    Label12 = label(Frame8, "Label12", "Bevel depth", 360, 1500, 975, 255);
+    Label16 = textLabel(Frame8, "Label16", QString(), 120, 240, 2175, 1155);
+    Label12 = textLabel(Frame8, "Label12", QStringLiteral("Bevel depth"), 360, 1500, 975, 255);
     HScroll2 = scrollBar(Frame8, "HScroll2", 360, 1740, 0, 50, 0, 5, 25);
-    Label27 = label(Frame8, "Label27", "Bevel width", 360, 2100, 1515, 255);
+    Label27 = textLabel(Frame8, "Label27", QStringLiteral("Bevel width"), 360, 2100, 1515, 255);
     // A width of 0 would still draw one-pixel bands; the scale starts where a bevel shows.
     HScroll1 = scrollBar(Frame8, "HScroll1", 360, 2340, 1, 20, 1, 2, 10);
 
@@ -143,138 +130,136 @@ Step2Page::Step2Page(fMain& main, QWidget* parent) : QWidget(parent), m(main)
     };
     const Place corners[4] = {
         {2520, 480, 735, 735}, {3720, 480, 735, 765}, {3720, 1680, 765, 765}, {2520, 1680, 765, 765}};
+    const char* names[4] = {"Picture4_0", "Picture4_1", "Picture4_2", "Picture4_3"};
     for (int i = 0; i < 4; ++i) {
-        auto* p = new PictureBox(Frame8);
-        p->setObjectName(QStringLiteral("Picture4_%1").arg(i));
-        placeTw(p, corners[i].left, corners[i].top, corners[i].width, corners[i].height);
+        auto* p = control<PictureBox>(Frame8, names[i], corners[i].left, corners[i].top, corners[i].width,
+                                      corners[i].height);
         p->setBackgroundColour(0x00FFFFFF);
         p->setAutoSize(true);
         connect(p, &PictureBox::clicked, this, [this, i] { Picture4_Click(i); });
         Picture4[std::size_t(i)] = p;
     }
-    Picture7 = new PictureBox(Frame8);
-    Picture7->setObjectName(QStringLiteral("Picture7"));
-    placeTw(Picture7, 3240, 1200, 495, 495);
+    Picture7 = control<PictureBox>(Frame8, "Picture7", 3240, 1200, 495, 495);
     Picture7->setBorder(true);
 
-    ElasticPanel12 = button(Frame8, "ElasticPanel12", "Cancel", 1320, 2760, 975, 375);
-    ElasticPanel9 = button(Frame8, "ElasticPanel9", "Back", 2400, 2760, 975, 375);
-    ElasticPanel10 = button(Frame8, "ElasticPanel10", "Next", 3480, 2760, 975, 375);
-    connect(ElasticPanel12, &PictureButton::clicked, this, [this] { m.wizard->cancel(); });
-    connect(ElasticPanel9, &PictureButton::clicked, this, [this] { m.wizard->setCurrentIndex(0); });
-    connect(ElasticPanel10, &PictureButton::clicked, this, [this] { m.wizard->setCurrentIndex(2); });
+    ElasticPanel12 = stepButton(Frame8, "ElasticPanel12", "Cancel", 1320);
+    ElasticPanel9 = stepButton(Frame8, "ElasticPanel9", "Back", 2400);
+    ElasticPanel10 = stepButton(Frame8, "ElasticPanel10", "Next", 3480);
+    connect(ElasticPanel12, &PictureButton::clicked, this, [this] { w.cancel(); });
+    connect(ElasticPanel9, &PictureButton::clicked, this, [this] { w.setCurrentIndex(0); });
+    connect(ElasticPanel10, &PictureButton::clicked, this, [this] { w.setCurrentIndex(2); });
 
     PictureClip1 = PictureClip(QImage(QStringLiteral(":/pictures/torches.png")), 2, 4);
-    // The start state; the light source itself is set by the start-up.
+    // The start state: the top-left torch lit, as the light source the start-up sets.
     for (int i = 0; i < 4; ++i)
         Picture4[std::size_t(i)]->setPicture(PictureClip1.GraphicCell(i == 0 ? kLitCell[i] : kUnlitCell[i]));
 }
 
 void Step2Page::Picture4_Click(int i)
 {
-    m.light_source = qint16(i);
+    w.flags.light_source = qint16(i);
     for (int j = 0; j < 4; ++j)
         Picture4[std::size_t(j)]->setPicture(PictureClip1.GraphicCell(j == i ? kLitCell[j] : kUnlitCell[j]));
 }
 
 // ---- Step 3: make and try ----
 
-Step3Page::Step3Page(fMain& main, QWidget* parent) : QWidget(parent), m(main)
+Step3Page::Step3Page(Wizard& wizard, QWidget* parent) : QWidget(parent), w(wizard)
 {
     setObjectName(QStringLiteral("Step3"));
     Frame7 = pageFrame(this, "Frame7", "Step 3");
-    Label17 = label(Frame7, "Label17", "", 120, 240, 4455, 495);
+    Label17 = textLabel(Frame7, "Label17", QString(), 120, 240, 4455, 495);
     Frame9 = frame(Frame7, "Frame9", "Preview Up", 360, 840, 1935, 1575);
     Picture5 = stepBox(Frame9, "Picture5");
     Frame13 = frame(Frame7, "Frame13", "Preview Down", 2520, 840, 1935, 1575);
     Picture6 = stepBox(Frame13, "Picture6");
     command4 = button(Frame7, "command4", "Make", 240, 2760, 1005, 375);
-    ElasticPanel13 = button(Frame7, "ElasticPanel13", "Cancel", 1320, 2760, 975, 375);
-    ElasticPanel5 = button(Frame7, "ElasticPanel5", "Back", 2400, 2760, 975, 375);
-    ElasticPanel6 = button(Frame7, "ElasticPanel6", "Next", 3480, 2760, 975, 375);
+    ElasticPanel13 = stepButton(Frame7, "ElasticPanel13", "Cancel", 1320);
+    ElasticPanel5 = stepButton(Frame7, "ElasticPanel5", "Back", 2400);
+    ElasticPanel6 = stepButton(Frame7, "ElasticPanel6", "Next", 3480);
 
     connect(Picture5, &PictureBox::pressed, this, [this] { Picture5_MouseDown(); });
     connect(Picture5, &PictureBox::released, this, [this] { Picture5_MouseUp(); });
-    connect(command4, &PictureButton::clicked, this, [this] { m.make_button_images(); });
-    connect(ElasticPanel13, &PictureButton::clicked, this, [this] { m.wizard->cancel(); });
-    connect(ElasticPanel5, &PictureButton::clicked, this, [this] { m.wizard->setCurrentIndex(1); });
-    connect(ElasticPanel6, &PictureButton::clicked, this, [this] { m.wizard->setCurrentIndex(3); });
+    connect(command4, &PictureButton::clicked, this, [this] { w.make_button_images(); });
+    connect(ElasticPanel13, &PictureButton::clicked, this, [this] { w.cancel(); });
+    connect(ElasticPanel5, &PictureButton::clicked, this, [this] { w.setCurrentIndex(1); });
+    connect(ElasticPanel6, &PictureButton::clicked, this, [this] { w.setCurrentIndex(3); });
 }
 
 void Step3Page::Picture5_MouseDown()
 {
-    m.Picture1->setPicture(Picture5->picture());
+    w.Picture1.setPicture(Picture5->picture());
     Picture5->setPicture(Picture6->picture());
 }
 
-void Step3Page::Picture5_MouseUp()
-{
-    Picture5->setPicture(m.Picture1->picture());
-}
+void Step3Page::Picture5_MouseUp() { Picture5->setPicture(w.Picture1.picture()); }
 
 // ---- Step 4: save ----
 
-Step4Page::Step4Page(fMain& main, QWidget* parent) : QWidget(parent), m(main)
+Step4Page::Step4Page(Wizard& wizard, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Step4"));
     Frame10 = pageFrame(this, "Frame10", "Step 4");
-    Picture12 = new PictureBox(Frame10);
-    Picture12->setObjectName(QStringLiteral("Picture12"));
-    placeTw(Picture12, 180, 360, 2400, 2295);
+    Picture12 = control<PictureBox>(Frame10, "Picture12", 180, 360, 2400, 2295);
     Picture12->setAutoSize(true);
     Picture12->setPicture(QImage(QStringLiteral(":/pictures/step4.png")));
-    Label18 = label(Frame10, "Label18", "", 2760, 300, 1815, 2235);
-    ElasticPanel11 = button(Frame10, "ElasticPanel11", "Cancel", 1320, 2760, 975, 375);
-    ElasticPanel7 = button(Frame10, "ElasticPanel7", "Back", 2400, 2760, 975, 375);
-    commandsave = button(Frame10, "commandsave", "Done", 3480, 2760, 975, 375);
+    Label18 = textLabel(Frame10, "Label18", QString(), 2760, 300, 1815, 2235);
+    ElasticPanel11 = stepButton(Frame10, "ElasticPanel11", "Cancel", 1320);
+    ElasticPanel7 = stepButton(Frame10, "ElasticPanel7", "Back", 2400);
+    commandsave = stepButton(Frame10, "commandsave", "Done", 3480);
 
-    connect(ElasticPanel11, &PictureButton::clicked, this, [this] { m.wizard->cancel(); });
-    connect(ElasticPanel7, &PictureButton::clicked, this, [this] { m.wizard->setCurrentIndex(2); });
-    connect(commandsave, &PictureButton::clicked, this, [this] { m.commandsave_Click(); });
+    connect(ElasticPanel11, &PictureButton::clicked, this, [&wizard] { wizard.cancel(); });
+    connect(ElasticPanel7, &PictureButton::clicked, this, [&wizard] { wizard.setCurrentIndex(2); });
+    connect(commandsave, &PictureButton::clicked, this, [&wizard] { wizard.commandsave_Click(); });
 }
 
 // ---- the index tab ----
 
-Wizard::Wizard(fMain& main, QWidget* parent) : QTabWidget(parent), m(main)
+Wizard::Wizard(Platform& platform_, CommonDialog& dialog_, Flags& flags_, ImagingControl& Imaging1_,
+               PictureBox& Picture1_, QWidget& pages, QWidget* parent)
+    : QTabWidget(parent), platform(platform_), dialog(dialog_), flags(flags_), Imaging1(Imaging1_),
+      Picture1(Picture1_), pages_(pages)
 {
-    step1 = new Step1Page(main, this);
-    step2 = new Step2Page(main, this);
-    step3 = new Step3Page(main, this);
-    step4 = new Step4Page(main, this);
+    step1 = new Step1Page(*this, this);
+    step2 = new Step2Page(*this, this);
+    step3 = new Step3Page(*this, this);
+    step4 = new Step4Page(*this, this);
     addTab(step1, QStringLiteral("Step 1"));
     addTab(step2, QStringLiteral("Step 2"));
     addTab(step3, QStringLiteral("Step 3"));
     addTab(step4, QStringLiteral("Step 4"));
     setCurrentIndex(0);
-    // Covered: SSTab1 lies over it, but its tab strip is not painted everywhere, so the wizard would
-    // show through; it stays hidden until Create.
+    // Covered: the pages lie over it, but their tab strip is not painted everywhere, so the wizard
+    // would show through; it stays hidden until Create.
     hide();
 }
 
+Wizard::~Wizard() = default;
+
 void Wizard::open()
 {
-    m.SSTab1->hide();
+    pages_.hide();
     setCurrentIndex(0);
     move(kOpenLeft, y());
     show();
     Picture5()->clear();
     Picture6()->clear();
+    step1->ElasticPanel2->setFocus();
     state_ = State::Open;
 }
 
 void Wizard::cancel()
 {
     move(kParkedLeft, y());
-    m.SSTab1->show();
+    pages_.show();
     state_ = State::Parked;
 }
 
-bool Wizard::isOpen() const
-{
-    return state_ == State::Open;
-}
+bool Wizard::isOpen() const { return state_ == State::Open; }
 
-void fMain::SSCommand13_Click()
+fRender& Wizard::renderWindow()
 {
-    wizard->open();
+    if (!render_)
+        render_ = std::make_unique<fRender>();
+    return *render_;
 }

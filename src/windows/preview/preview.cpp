@@ -1,68 +1,41 @@
-#include "windows/definition/links_page.h"
-#include "windows/definition/properties_page.h"
-#include "preview/dde.h"
-#include "windows/preview/dde_conversation.h"
-#include "windows/shell/fmain.h"
-#include "base/ini.h"
-#include "windows/shell/options_page.h"
+#include "windows/preview/preview.h"
+
 #include "base/paths.h"
 #include "base/safe_file.h"
+#include "platform/common_dialog.h"
+#include "preview/preview_check.h"
+#include "windows/applet/compile.h"
+#include "windows/preview/dde_conversation.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QTabWidget>
-
-namespace {
-
-constexpr int kOptionsPage = 3;
-
-}  // namespace
-
-void fMain::SSCommand1_Click()
+PreviewOutcome preview(const Platform& platform, ButtonDefinition& d, Flags& flags, const QString& browserBox,
+                       const SettingsFile& settings, QString& defaultDirectory)
 {
-    clip_only = 0;
-
-    // Each failing check replaces the message of the one before: only the last is shown.
-    QString message;
-    bool toOptions = false;
-    const int linkType = propertiesPage->Combo1->currentIndex();
-    if ((linkType == 0 || linkType == 1) && (image10set == 0 || image11set == 0))
-        message = QStringLiteral("Both up and down images are required.");
-    if (linksPage->List1->count() == 0)
-        message = QStringLiteral("At least one URL is required on the first row of links.");
-    if (!file_exists(optionsPage->Text8->text())) {
-        message = QStringLiteral("Browser does not exist. Select a default browser in the options.");
-        toOptions = true;
+    flags.clip_only = 0;
+    const bool bothImages = flags.image10set != 0 && flags.image11set != 0;
+    if (const auto refusal = preview_check(d.linkType, bothImages, int(d.rows.size()), file_exists(browserBox))) {
+        MsgBox(platform, refusal->message);
+        return {refusal->showOptions};
     }
-    if (!message.isEmpty()) {
-        MsgBox(message);
-        if (toOptions)
-            SSTab1->setCurrentIndex(kOptionsPage);
-        return;
+    const QString browser = settings.readDefaultBrowser();
+    if (!file_exists(browser)) {
+        MsgBox(platform, QStringLiteral("Default browser not found. Please select a default\r\nfrom Options."));
+        return {true};
     }
-
-    profile_path = settingsFile();
-    const QString browser = read_ini(QStringLiteral("File Location"), QStringLiteral("Default Browser"));
-    if (file_exists(browser)) {
-        preview_html(browser);
-    } else {
-        MsgBox(QStringLiteral("Default browser not found. Please select a default\r\nfrom Options."));
-        SSTab1->setCurrentIndex(kOptionsPage);
-    }
+    preview_html(platform, d, flags, browser, defaultDirectory);
+    return {};
 }
 
-void fMain::preview_html(const QString& browserfile)
+void preview_html(const Platform& platform, ButtonDefinition& d, Flags& flags, const QString& browserfile,
+                  QString& defaultDirectory)
 {
-    clip_html();
-    QLineEdit* folder = optionsPage->Text7;
-    if (folder->text().endsWith(QLatin1Char('/')))
-        folder->setText(folder->text().chopped(1));
-    const QString page = folder->text() + QStringLiteral("/~zand.htm");
+    const QString fragment = clip_html(platform, d, flags, defaultDirectory);
+    if (defaultDirectory.endsWith(QLatin1Char('/')))
+        defaultDirectory.chop(1);
+    const QString page = defaultDirectory + QStringLiteral("/~zand.htm");
 
     QString error;
-    if (!write_file_atomically(page, platform.clipboard.text().toUtf8(), &error)) {
-        MsgBox(QStringLiteral("The preview page %1 could not be written: %2").arg(page, error));
+    if (!write_file_atomically(page, fragment.toUtf8(), &error)) {
+        MsgBox(platform, QStringLiteral("The preview page %1 could not be written: %2").arg(page, error));
         return;
     }
 
@@ -70,5 +43,14 @@ void fMain::preview_html(const QString& browserfile)
     if (dde_show_file(platform.dde, service, page))
         return;
     if (!platform.starter.start(browserfile, {page}))
-        MsgBox(QStringLiteral("The browser %1 could not be started.").arg(browserfile));
+        MsgBox(platform, QStringLiteral("The browser %1 could not be started.").arg(browserfile));
+}
+
+std::optional<QString> default_browser(CommonDialog& dialog, const SettingsFile& settings)
+{
+    dialog.prepare(QStringLiteral("Programs (*)|*"), 1, QString());
+    if (!dialog.ShowOpen())
+        return std::nullopt;
+    settings.writeDefaultBrowser(dialog.FileName);
+    return dialog.FileName;
 }

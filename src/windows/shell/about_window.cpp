@@ -2,7 +2,6 @@
 
 #include "platform/geometry.h"
 #include "platform/imaging_control.h"
-#include "windows/shell/fmain.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -30,7 +29,7 @@ QString fMe::slidingLine()
            QStringLiteral("Ah, well I see you have found my hidden photo. I had to get my head in somewhere!");
 }
 
-fMe::fMe(fMain& main) : QWidget(nullptr), m(main)
+fMe::fMe() : QWidget(nullptr)
 {
     setObjectName(QStringLiteral("fMe"));
     setWindowTitle(QStringLiteral("Zandrelo"));
@@ -89,9 +88,6 @@ fMe::fMe(fMain& main) : QWidget(nullptr), m(main)
     Imaging1->setObjectName(QStringLiteral("Imaging1"));
     placeTw(Imaging1, 120, 3195, 6195, 2340);
     Imaging1->hide();
-
-    // The window outlives no main window: it refers to it.
-    connect(&m, &QObject::destroyed, this, [this] { delete this; });
 }
 
 void fMe::Form_Load()
@@ -129,23 +125,5 @@ void fMe::Command2_Click()
 void fMe::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    if (m.about == this)
-        m.about = nullptr;
-    deleteLater();
-}
-
-void open_about_window(fMain& main, Qt::KeyboardModifiers shift)
-{
-    if (!(shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
-        return;
-    if (!main.about) {
-        // Loaded right after the first show, before anything is drawn: only then is the window's
-        // frame known, and the centring goes by the outer size.
-        main.about = new fMe(main);
-        main.about->show();
-        main.about->Form_Load();
-    }
-    main.about->show();
-    main.about->raise();
-    main.about->activateWindow();
+    emit discarded();
 }

@@ -1,6 +1,7 @@
 // The hidden about window, opened by a modified mouse press on the banner.
 #pragma once
 
+#include "platform/layers.h"
 #include "platform/widgets.h"
 
 #include <QWidget>
@@ -8,12 +9,11 @@
 class QLabel;
 class QPushButton;
 class ImagingControl;
-class fMain;
 
 class fMe : public QWidget {
     Q_OBJECT
 public:
-    explicit fMe(fMain& main);
+    fMe();
 
     QLabel* Label2 = nullptr;
     PictureBox* Picture2 = nullptr;
@@ -33,12 +33,11 @@ public:
     static QString greeting();
     static QString slidingLine();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;  // destroys the window
+signals:
+    // Closed by its close box: the owner drops it, and the next opening makes a new one.
+    void discarded();
 
-private:
-    fMain& m;
+protected:
+    void closeEvent(QCloseEvent* event) override;
 };
 
-// The mouse press on the banner: opens (or shows again) the about window when a modifier is held.
-void open_about_window(fMain& main, Qt::KeyboardModifiers shift);

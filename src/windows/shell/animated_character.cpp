@@ -1,7 +1,6 @@
 #include "windows/shell/animated_character.h"
 
 #include "platform/geometry.h"
-#include "windows/shell/fmain.h"
 
 #include <QRandomGenerator>
 #include <QTimer>
@@ -15,8 +14,8 @@ constexpr unsigned kTeaseFlags = SND_ASYNC | SND_NODEFAULT | SND_NOSTOP;  // 19
 
 }  // namespace
 
-AnimatedCharacter::AnimatedCharacter(fMain& main, QWidget* parent)
-    : QObject(parent), random([] { return QRandomGenerator::global()->generateDouble(); }), m(main)
+AnimatedCharacter::AnimatedCharacter(Platform& platform, QWidget* parent)
+    : QObject(parent), random([] { return QRandomGenerator::global()->generateDouble(); }), platform_(platform)
 {
     setObjectName(QStringLiteral("character"));
     PictureClip2 = PictureClip(QImage(QStringLiteral(":/pictures/character.png")), 2, 5);
@@ -61,7 +60,7 @@ void AnimatedCharacter::Timer3_Timer()
     if (animation_frame == 9)
         animation_frame = 1;
     show_cell(animation_frame);
-    m.platform.sound.play(m.programFile(QStringLiteral("tease.wav")), kTeaseFlags);
+    platform_.sound.play(platform_.file(QStringLiteral("tease.wav")), kTeaseFlags);
 }
 
 void AnimatedCharacter::Picture8_Click()
@@ -71,7 +70,7 @@ void AnimatedCharacter::Picture8_Click()
     show_cell(kHitCell);
     // The grunt blocks the event loop, so the hit cell must be drawn before it starts.
     Picture8->repaint();
-    m.platform.sound.play(m.programFile(QStringLiteral("ugh.wav")), SND_NODEFAULT);
+    platform_.sound.play(platform_.file(QStringLiteral("ugh.wav")), SND_NODEFAULT);
     show_cell(kRestCell);
     Timer3->stop();
     // Stopped first: QTimer restarts an active timer on setInterval, and with 0 it would spin.

@@ -1,24 +1,25 @@
 // The character in the top right corner: Picture8 with its cells, Timer2 and Timer3.
 #pragma once
 
+#include "platform/layers.h"
 #include "platform/widgets.h"
 
 #include <QObject>
 #include <functional>
 
 class QTimer;
-class fMain;
 
 class AnimatedCharacter : public QObject {
     Q_OBJECT
 public:
-    AnimatedCharacter(fMain& main, QWidget* parent);
+    AnimatedCharacter(Platform& platform, QWidget* parent);
 
     PictureBox* Picture8 = nullptr;
     PictureClip PictureClip2;
     QTimer* Timer2 = nullptr;  // 20000 ms, on
     QTimer* Timer3 = nullptr;  // 100 ms, off
     int shownCell = 0;         // the cell Picture8 shows
+    qint16 animation_frame = 0;  // the cell of the running animation, 1 to 8
 
     // The random draw 0 <= r < 1; tests replace it.
     std::function<double()> random;
@@ -38,6 +39,6 @@ public:
 private:
     void applyTimer2();
 
-    fMain& m;
+    Platform& platform_;
     bool timer2Enabled_ = true;
 };

@@ -1,15 +1,17 @@
-// The main window. It composes the pages of the tabbed control and the wizard, holds the toolbar and
-// the hidden fields of the button definition, and carries the public flags between subsystems.
-// Its methods are defined beside the subsystem they belong to (applet/, preview/, definition/, ...).
+// The main window: the frame and toolbar, the pages of the tabbed control and the wizard, the hidden
+// fields of the button definition and the public flags. The toolbar's handlers call the commands,
+// which live beside their subsystems; this window only wires them to its pages.
 #pragma once
 
 #include "platform/common_dialog.h"
 #include "platform/layers.h"
 #include "platform/widgets.h"
+#include "values/button_definition.h"
+#include "values/flags.h"
 
 #include <QWidget>
 #include <array>
-#include <cstdint>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -23,14 +25,10 @@ class PropertiesPage;
 class OptionsPage;
 class Wizard;
 class AnimatedCharacter;
+struct CreatedImages;
 class frmAddURL;
 class fMe;
-class fRender;
 class fChoose;
-
-// Module-level variables of the shared module.
-extern qint16 animation_frame;
-extern qint16 image_filter_index;
 
 class fMain : public QWidget {
     Q_OBJECT
@@ -40,33 +38,17 @@ public:
 
     Platform& platform;
     CommonDialog CommonDialog1;
-
-    // Paths in the program's folder.
-    QString settingsFile() const;  // program folder + "/zandrelo.ini"
-    QString helpFile() const;      // program folder + "/zandrelo.hlp"
-    QString programFile(const QString& name) const;
-
-    // A message box with the program's title and one OK button.
-    void MsgBox(const QString& text);
-
-    // --- public flags (16-bit, 0/1) ---
-    qint16 image10set = 0;
-    qint16 image11set = 0;
-    qint16 clip_only = 0;
-    qint16 create_pic_loaded = 0;
-    qint16 create_new_pic = 0;
-    qint16 light_source = 0;
+    Flags flags;
 
     // --- frame (shell) ---
-    std::array<PictureButton*, 8> toolbar{};  // in the order below
-    PictureButton* SSCommand1 = nullptr;      // &Preview
-    PictureButton* SSCommand2 = nullptr;      // &New, off the visible area
-    PictureButton* SSCommand3 = nullptr;      // &Open
-    PictureButton* SSCommand4 = nullptr;      // &Save
-    PictureButton* SSCommand13 = nullptr;     // &Create
-    PictureButton* SSCommand5 = nullptr;      // &Compile
-    PictureButton* SSCommand6 = nullptr;      // &Quit
-    PictureButton* SSCommand7 = nullptr;      // &Help
+    PictureButton* SSCommand1 = nullptr;   // &Preview
+    PictureButton* SSCommand2 = nullptr;   // &New, off the visible area
+    PictureButton* SSCommand3 = nullptr;   // &Open
+    PictureButton* SSCommand4 = nullptr;   // &Save
+    PictureButton* SSCommand13 = nullptr;  // &Create
+    PictureButton* SSCommand5 = nullptr;   // &Compile
+    PictureButton* SSCommand6 = nullptr;   // &Quit
+    PictureButton* SSCommand7 = nullptr;   // &Help
     QTabWidget* SSTab1 = nullptr;
     PictureBox* Picture3 = nullptr;  // banner
     QLabel* Label29 = nullptr;       // tool tip
@@ -95,50 +77,48 @@ public:
     ImagingControl* Imaging1 = nullptr;
     PictureBox* Picture1 = nullptr;  // copy of the up image during the wizard's press preview
 
-    // --- windows created on first use ---
-    frmAddURL* addUrl = nullptr;
-    fMe* about = nullptr;
-    fRender* render = nullptr;
-    fChoose* choose = nullptr;
-    frmAddURL& addUrlDialog();  // creates it when needed
-    fRender& renderWindow();
+    // --- windows made on first use, held here and dropped when discarded ---
+    frmAddURL& addUrlDialog();
+    frmAddURL* addUrl() const { return addUrl_.get(); }
+    fMe* about() const { return about_.get(); }
     fChoose& chooseWindow();
 
-    // --- shell (shell/) ---
+    // The definition as the pages and the hidden fields hold it, and shown back into them.
+    ButtonDefinition definition() const;
+    void showDefinition(const ButtonDefinition& d);
+
+    // --- handlers ---
     void Form_Load();
     void tooltip(const QString& tool_tag, int X);
     void Timer1_Timer();
-    void SSCommand2_Click();
-    void SSCommand6_Click();                                                       // Quit
-    void SSCommand7_Click();                                                       // Help
-    void Picture3_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift);  // about window
-
-    // --- definition (definition/) ---
-    void add_file2();
-    void SSCommand3_Click();  // Open
-    void SSCommand4_Click();  // Save
-    void command6_Click();    // Import
-
-    // --- applet (applet/) ---
-    void clip_html();
-    static QString path_to_html(const QString& path);
-    void SSCommand5_Click();  // Compile
-
-    // --- preview (preview/) ---
-    void SSCommand1_Click();  // Preview
-    void preview_html(const QString& browserfile);
-    void default_browser();
-
-    // --- imaging (imaging/) ---
+    void SSCommand1_Click();   // Preview
+    void SSCommand2_Click();   // New
+    void SSCommand3_Click();   // Open
+    void SSCommand4_Click();   // Save
     void SSCommand13_Click();  // Create
-    void make_button_images();
-    static std::int32_t lum_point(const std::int32_t& pic_point, const qint16& percent_shade);
-    void commandsave_Click();
+    void SSCommand5_Click();   // Compile
+    void SSCommand6_Click();   // Quit
+    void SSCommand7_Click();   // Help
+    void Picture3_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift);  // about window
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildFrame();
+    void buildToolbar();
+    void buildPages();
     void buildHiddenFields();
+    void wirePages();
+    // The hidden fields' part of the definition.
+    void collectHidden(ButtonDefinition& d) const;
+    void showHidden(const ButtonDefinition& d);
+    // After Compile or Preview: the defaults the fragment wrote into empty boxes.
+    void showCompiled(const ButtonDefinition& d);
+    void setPicture(int slot, const QString& file, const QImage& picture);
+    void showSizeOfPictures();
+    void showCreatedImages(const CreatedImages& made);
+
+    std::unique_ptr<frmAddURL> addUrl_;
+    std::unique_ptr<fMe> about_;
+    std::unique_ptr<fChoose> choose_;
 };

@@ -1,24 +1,18 @@
 #include "windows/shell/splash.h"
 
 #include "platform/geometry.h"
+#include "platform/show_drawn.h"
 #include "windows/preview/choose_window.h"
 #include "windows/shell/fmain.h"
-#include "base/ini.h"
 #include "windows/shell/options_page.h"
 #include "base/paths.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
-#include <QThread>
-#include <QWindow>
 
 namespace {
 
@@ -39,29 +33,14 @@ PictureBox* overlay(QWidget* parent, const char* name, const char* pictureName, 
     return box;
 }
 
-// repaint() paints nothing until Qt has seen the window exposed, which on X11 takes a pass of the
-// event loop. That pass is kept short (until exposed, at most a second, long before any timer of the
-// program is due) and leaves out user input: clicks and key presses stay queued for after the start-up.
-void showAtOnce(QWidget* window)
-{
-    window->show();
-    QElapsedTimer clock;
-    clock.start();
-    while (window->windowHandle() && !window->windowHandle()->isExposed() && clock.elapsed() < 1000) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(5);
-    }
-    window->repaint();
-}
-
 }  // namespace
 
-fSplash::fSplash(fMain& main) : fSplash(main, wait_seconds) {}
+fSplash::fSplash(Platform& platform, QWidget& mainWindow) : fSplash(platform, mainWindow, wait_seconds) {}
 
-fSplash::fSplash(fMain& main, std::function<void(float)> wait)
+fSplash::fSplash(Platform& platform, QWidget& mainWindow, std::function<void(float)> wait)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
-      m(main), wait_(std::move(wait))
+      platform_(platform), main_(mainWindow), wait_(std::move(wait))
 {
     setObjectName(QStringLiteral("fSplash"));
     setWindowTitle(QStringLiteral("the Zandrelo authors"));
@@ -109,7 +88,7 @@ fSplash::fSplash(fMain& main, std::function<void(float)> wait)
 
 void fSplash::play(const char* sound)
 {
-    m.platform.sound.play(m.programFile(QString::fromLatin1(sound)), SND_NODEFAULT);
+    platform_.sound.play(platform_.file(QString::fromLatin1(sound)), SND_NODEFAULT);
 }
 
 // Runs inside the start-up without an event loop: each change is painted at once with repaint(), and
@@ -119,7 +98,7 @@ void fSplash::Form_Load()
     centreOnScreen(this);
     Label3->setText(QStringLiteral("Copyright (C) the Zandrelo authors. The help file tells more about Zandrelo."
                                    "\r\nPress F1 for help."));
-    showAtOnce(this);
+    show_drawn(this);
     wait_(1.0f);
 
     spl1->show();
@@ -158,45 +137,24 @@ void fSplash::Form_Load()
     play("laugh.wav");
     wait_(2.0f);
 
-    m.show();
+    main_.show();
 }
 
-fSplash* Main(fMain& main)
-{
-    return Main(main, wait_seconds);
-}
+std::unique_ptr<fSplash> Main(fMain& main) { return Main(main, wait_seconds); }
 
-fSplash* Main(fMain& main, std::function<void(float)> wait)
+std::unique_ptr<fSplash> Main(fMain& main, std::function<void(float)> wait)
 {
     main.Form_Load();
 
-    profile_path = main.settingsFile();
-    // The help file is fMain::helpFile(), which Help and F1 open.
-
-    // Ticking a box runs its handler, which writes the value back; an unticked box writes nothing.
-    OptionsPage& options = *main.optionsPage;
-    if (read_ini(QStringLiteral("General"), QStringLiteral("Silence Tollek")) == QLatin1String("Yes"))
-        options.Check1->setChecked(true);
-    if (read_ini(QStringLiteral("General"), QStringLiteral("Show Tooltips")) == QLatin1String("Yes"))
-        options.Check2->setChecked(true);
-    const QString directory = read_ini(QStringLiteral("File Location"), QStringLiteral("Default Directory"));
-    if (!directory.isEmpty())
-        options.Text7->setText(directory);
-    const QString browser = read_ini(QStringLiteral("File Location"), QStringLiteral("Default Browser"));
-    if (!browser.isEmpty())
-        options.Text8->setText(browser);
-
+    // The help file is the program folder's, which Help and F1 open.
+    const Settings settings = SettingsFile(main.platform.settingsFile()).load();
+    main.optionsPage->apply(settings);
     QComboBox* browsers = main.chooseWindow().Combo1;
-    for (int i = 1;; ++i) {
-        const QString entry = read_ini(QStringLiteral("Browsers"), QLatin1Char(' ') + QString::number(i));
-        if (entry.isEmpty())
-            break;
-        browsers->addItem(entry);
-        if (i == 1)
-            browsers->setCurrentIndex(0);
-    }
+    browsers->addItems(settings.browsers);
+    if (!settings.browsers.isEmpty())
+        browsers->setCurrentIndex(0);
 
-    auto* splash = new fSplash(main, std::move(wait));
+    auto splash = std::make_unique<fSplash>(main.platform, main, std::move(wait));
     splash->Form_Load();
     splash->hide();
     return splash;

@@ -1,10 +1,12 @@
 // The splash window and its sequence of pictures and sounds.
 #pragma once
 
+#include "platform/layers.h"
 #include "platform/widgets.h"
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -13,9 +15,10 @@ class fMain;
 class fSplash : public QWidget {
     Q_OBJECT
 public:
-    explicit fSplash(fMain& main);
+    // `mainWindow` is shown when the sequence ends.
+    fSplash(Platform& platform, QWidget& mainWindow);
     // The waits of the sequence; tests put a clock of their own here.
-    fSplash(fMain& main, std::function<void(float)> wait);
+    fSplash(Platform& platform, QWidget& mainWindow, std::function<void(float)> wait);
 
     PictureBox* Picture1 = nullptr;
     PictureBox* spl1 = nullptr;
@@ -33,12 +36,13 @@ public:
 
 private:
     void play(const char* sound);
-    fMain& m;
+    Platform& platform_;
+    QWidget& main_;
     std::function<void(float)> wait_;
 };
 
 // The start-up procedure on a main window just created and not yet shown: runs its load, applies
 // the options, reads the browser list and plays the splash. Returns the splash (hidden) so that it
 // lives as long as the program.
-fSplash* Main(fMain& main);
-fSplash* Main(fMain& main, std::function<void(float)> wait);
+std::unique_ptr<fSplash> Main(fMain& main);
+std::unique_ptr<fSplash> Main(fMain& main, std::function<void(float)> wait);

@@ -6,6 +6,7 @@
 #include "applet/expected_fragment.h"
 #include "support/files.h"
 #include "support/stand_ins.h"
+#include "windows/applet/compile.h"
 #include "windows/definition/links_page.h"
 #include "windows/definition/properties_page.h"
 #include "windows/shell/fmain.h"
@@ -18,6 +19,16 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <memory>
+
+// clip_html on what the window holds, with the defaults it writes shown back in the boxes.
+inline void clipHtml(fMain& w)
+{
+    ButtonDefinition d = w.definition();
+    clip_html(w.platform, d, w.flags, w.optionsPage->defaultDirectory());
+    w.propertiesPage->show(d);
+    w.Text5->setText(d.listWidth);
+    w.Text14->setText(d.listHeight);
+}
 
 struct ButtonFixture {
     TestPlatform t;
@@ -42,8 +53,8 @@ struct ButtonFixture {
         setLinkType(0);
         w->Text3[0]->setText(art(QStringLiteral("up.gif")));
         w->Text3[1]->setText(art(QStringLiteral("down.gif")));
-        w->image10set = 1;
-        w->image11set = 1;
+        w->flags.image10set = 1;
+        w->flags.image11set = 1;
         w->linksPage->appendRow(QStringLiteral("news.htm"));
         w->linksPage->appendRow(QStringLiteral("contact.htm"));
         w->linksPage->Combo4->setCurrentIndex(1);

@@ -9,11 +9,11 @@ TEST_P(ClipHtml, PutsTheFragmentOnTheClipboardAndCopiesEveryFile)
 {
     ButtonFixture f;
     f.setLinkType(GetParam());
-    f.w->clip_html();
+    clipHtml(*f.w);
 
     EXPECT_EQ(f.t.clipboard.content, expectedFragment(GetParam()));
     EXPECT_EQ(f.t.clipboard.clears, 1);
-    EXPECT_EQ(f.w->clip_only, 1);
+    EXPECT_EQ(f.w->flags.clip_only, 1);
     EXPECT_EQ(f.w->propertiesPage->Text9->text(), QStringLiteral("310"));
     EXPECT_EQ(f.w->propertiesPage->Text10->text(), QStringLiteral("60"));
     EXPECT_EQ(f.w->Text5->text(), QStringLiteral("100"));
@@ -36,13 +36,13 @@ TEST(ClipHtmlRuns, FilledBoxesKeepTheirTextsAndASecondRunReplacesTheCopies)
     f.w->propertiesPage->Text9->setText(QStringLiteral(" "));
     f.w->propertiesPage->Text10->setText(QStringLiteral("abc"));
     f.w->Text5->setText(QStringLiteral("7"));
-    f.w->clip_html();
+    clipHtml(*f.w);
     const QString first = f.t.clipboard.content;
     EXPECT_TRUE(first.startsWith(QStringLiteral("<APPLET CODE=\"button\" WIDTH=  HEIGHT=abc>\r\n")));
     EXPECT_EQ(f.w->Text5->text(), QStringLiteral("7"));
 
     writeFile(f.art(QStringLiteral("up.gif")), "redrawn");
-    f.w->clip_html();
+    clipHtml(*f.w);
     EXPECT_EQ(f.t.clipboard.content, first);
     EXPECT_EQ(readFile(f.web(QStringLiteral("up.gif"))), "redrawn");
 }
@@ -51,7 +51,7 @@ TEST(ClipHtmlRuns, TrailingSlashInTheDefaultDirectoryStillLandsTheCopies)
 {
     ButtonFixture f;
     f.w->optionsPage->Text7->setText(f.web() + QLatin1Char('/'));
-    f.w->clip_html();
+    clipHtml(*f.w);
     EXPECT_EQ(readFile(f.web(QStringLiteral("button.class"))), "single class");
     EXPECT_EQ(readFile(f.web(QStringLiteral("ding.au"))), "ding sound");
     EXPECT_EQ(f.w->optionsPage->Text7->text(), f.web() + QLatin1Char('/'));
@@ -62,7 +62,7 @@ TEST(ClipHtmlRuns, AnImagePickedFromTheDefaultDirectoryIsLeftAsItIs)
     ButtonFixture f;
     writeFile(f.web(QStringLiteral("up.gif")), "already here");
     f.w->Text3[0]->setText(f.web() + QStringLiteral("//up.gif"));
-    f.w->clip_html();
+    clipHtml(*f.w);
     EXPECT_EQ(readFile(f.web(QStringLiteral("up.gif"))), "already here");
     EXPECT_EQ(f.t.clipboard.content, expectedFragment(0));
 }
@@ -74,8 +74,8 @@ TEST(ClipHtmlRuns, EmptyDefaultDirectoryWithNothingToCopyStillMakesTheFragment)
     TestPlatform t;
     fMain w(t.platform);
     w.optionsPage->Text7->setText(QString());
-    w.clip_html();
-    EXPECT_EQ(w.clip_only, 1);
+    clipHtml(w);
+    EXPECT_EQ(w.flags.clip_only, 1);
     EXPECT_TRUE(t.clipboard.content.contains(QStringLiteral("<PARAM NAME=\"buttonup\" VALUE=\"\">\r\n")));
     EXPECT_TRUE(t.clipboard.content.contains(QStringLiteral("<PARAM NAME=\"destination\" VALUE=\"\">\r\n")));
 }
@@ -93,7 +93,7 @@ TEST(ClipHtmlRuns, LaterCopiesReplaceEarlierOnesOfTheSameName)
     f.w->Text3[1]->setText(f.art(QStringLiteral("two/pic.gif")));
     f.w->propertiesPage->Text2->setText(f.art(QStringLiteral("button.class")));
 
-    f.w->clip_html();
+    clipHtml(*f.w);
 
     EXPECT_EQ(readFile(f.web(QStringLiteral("pic.gif"))), "down picture");
     EXPECT_EQ(readFile(f.web(QStringLiteral("button.class"))), "a sound");

@@ -29,9 +29,9 @@ TEST_P(CompileRefusal, ChangesNothing)
     const Missing m = GetParam();
     ButtonFixture f;
     f.setLinkType(m.linkType);
-    f.w->image10set = m.up;
-    f.w->image11set = m.down;
-    f.w->clip_only = 1;
+    f.w->flags.image10set = m.up;
+    f.w->flags.image11set = m.down;
+    f.w->flags.clip_only = 1;
     f.t.clipboard.content = QStringLiteral("former");
 
     f.w->SSCommand5_Click();
@@ -42,7 +42,7 @@ TEST_P(CompileRefusal, ChangesNothing)
     EXPECT_EQ(f.t.messages.shown[0].buttons, MsgButtons::Ok);
     EXPECT_EQ(f.t.clipboard.content, QStringLiteral("former"));
     EXPECT_EQ(f.t.clipboard.clears, 0);
-    EXPECT_EQ(f.w->clip_only, 1);
+    EXPECT_EQ(f.w->flags.clip_only, 1);
     EXPECT_TRUE(f.w->propertiesPage->Text9->text().isEmpty());
     EXPECT_TRUE(QDir(f.web()).isEmpty());
 }
@@ -56,7 +56,7 @@ TEST(Compile, ConfirmsAfterTheFragmentIsOnTheClipboard)
     ButtonFixture f;
     f.w->SSCommand5_Click();
     EXPECT_EQ(f.t.clipboard.content, expectedFragment(0));
-    EXPECT_EQ(f.w->clip_only, 1);
+    EXPECT_EQ(f.w->flags.clip_only, 1);
     ASSERT_EQ(f.t.messages.shown.size(), 1u);
     EXPECT_EQ(f.t.messages.shown[0].text,
               QStringLiteral("Code for your applet has been placed in the Clipboard. Use the Paste function in your "

@@ -100,7 +100,7 @@ TEST_F(DefinitionFile, SaveThenOpenBringsBackEveryStoredField)
     w.Combo3->setCurrentIndex(0);
     w.Text5->clear();
     props().Text2->clear();
-    profile_path = w.settingsFile();
+    profile_path = w.platform.settingsFile();
 
     open(path);
     EXPECT_TRUE(t.messages.shown.empty()) << t.messages.texts().join(QLatin1Char('\n')).toStdString();
@@ -109,8 +109,8 @@ TEST_F(DefinitionFile, SaveThenOpenBringsBackEveryStoredField)
     EXPECT_EQ(image().Image1[1]->picture().size(), QSize(90, 30));
     EXPECT_EQ(image().Image2->picture().size(), QSize(88, 31));
     EXPECT_EQ(w.wizard->Picture6()->picture().size(), QSize(90, 30));
-    EXPECT_EQ(w.image10set, 1);
-    EXPECT_EQ(w.image11set, 1);
+    EXPECT_EQ(w.flags.image10set, 1);
+    EXPECT_EQ(w.flags.image11set, 1);
 }
 
 TEST_F(DefinitionFile, SavingOverALongerFileLeavesNoneOfItsRows)
@@ -135,7 +135,7 @@ TEST_F(DefinitionFile, FailedSaveKeepsTheOldFileAndSaysWhy)
     const QByteArray old = "[Link]\nLink Type=Button link\nLink 0=old\n";
     file(QStringLiteral("locked/b.zdr"), old);
     const QString caption = w.windowTitle();
-    profile_path = w.settingsFile();
+    profile_path = w.platform.settingsFile();
     links().appendRow(QStringLiteral("new"));
 
     {
@@ -148,7 +148,7 @@ TEST_F(DefinitionFile, FailedSaveKeepsTheOldFileAndSaysWhy)
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_TRUE(t.messages.shown[0].text.contains(path));
     EXPECT_EQ(w.windowTitle(), caption);
-    EXPECT_EQ(profile_path, w.settingsFile());
+    EXPECT_EQ(profile_path, w.platform.settingsFile());
     EXPECT_TRUE(QDir(t.path(QStringLiteral("locked"))).entryList(QDir::Files) == QStringList{QStringLiteral("b.zdr")})
         << "no temporary file left behind";
 
@@ -163,7 +163,7 @@ TEST_F(DefinitionFile, OpenOfNoDefinitionChangesNothing)
 {
     links().appendRow(QStringLiteral("kept"));
     props().Text9->setText(QStringLiteral("12"));
-    profile_path = w.settingsFile();
+    profile_path = w.platform.settingsFile();
     QByteArray binary(4096, '\0');
     for (int i = 0; i < binary.size(); ++i)
         binary[i] = char(i * 37);
@@ -236,8 +236,8 @@ TEST_F(DefinitionFile, OpenWithoutPicturesOrRowsClearsThemAndKeepsTheFlags)
     EXPECT_FALSE(image().Image1[0]->hasPicture());
     EXPECT_FALSE(image().Image1[1]->hasPicture());
     EXPECT_FALSE(image().Image2->hasPicture());
-    EXPECT_EQ(w.image10set, 1);
-    EXPECT_EQ(w.image11set, 1);
+    EXPECT_EQ(w.flags.image10set, 1);
+    EXPECT_EQ(w.flags.image11set, 1);
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_TRUE(numbers().isEmpty());
     EXPECT_EQ(links().Combo4->currentIndex(), -1);
@@ -292,12 +292,12 @@ TEST_F(MainWindow, EveryFileDialogOfTheDefinitionIsSetUpAfresh)
     const auto open = FileDialogRequest::Kind::Open;
     const Case cases[] = {
         {"sound", [&] { props().SSCommand9_Click(); }, "AU files (*.au)|*.au", 1, "*.au", open},
-        {"image", [&] { w.add_file2(); }, "JPG files (*.jpg)|*jpg|GIF files (*.gif)|*.gif", 2, "", open},
+        {"image", [&] { w.imagePage->add_file2(); }, "JPG files (*.jpg)|*jpg|GIF files (*.gif)|*.gif", 2, "", open},
         {"page", [&] { w.addUrlDialog().Picture1_Click(); }, "HTML files (*.htm)|*.htm", 1, "*.htm", open},
         {"open", [&] { w.SSCommand3_Click(); }, "Zandrelo files (*.zdr)|*.zdr", 1, "*.zdr", open},
         {"save", [&] { w.SSCommand4_Click(); }, "Zandrelo files (*.zdr)|*.zdr", 1, "*.zdr",
          FileDialogRequest::Kind::Save},
-        {"import", [&] { w.command6_Click(); }, "HTML files (*.htm)|*.htm|All files (*.htm)|*.*", 1, "*.htm", open},
+        {"import", [&] { w.linksPage->command6_Click(); }, "HTML files (*.htm)|*.htm|All files (*.htm)|*.*", 1, "*.htm", open},
     };
     for (const Case& c : cases) {
         // What the wizard's saves leave on the shared dialog.

@@ -8,7 +8,7 @@ TEST_F(ImagePageTest, SizeBoxesTakeTheLargerPicturePresent)
 {
     props().Text9->setText(QStringLiteral("untouched"));
     t.dialogs.cancel();
-    w.add_file2();
+    w.imagePage->add_file2();
     EXPECT_EQ(props().Text9->text(), QStringLiteral("untouched"));
 
     loadInto(0, picture(QStringLiteral("up.bmp"), 88, 31));
@@ -17,8 +17,8 @@ TEST_F(ImagePageTest, SizeBoxesTakeTheLargerPicturePresent)
     loadInto(1, picture(QStringLiteral("down.bmp"), 60, 40));
     EXPECT_EQ(props().Text9->text(), QStringLiteral("88"));
     EXPECT_EQ(props().Text10->text(), QStringLiteral("40"));
-    EXPECT_EQ(w.image10set, 1);
-    EXPECT_EQ(w.image11set, 1);
+    EXPECT_EQ(w.flags.image10set, 1);
+    EXPECT_EQ(w.flags.image11set, 1);
     EXPECT_EQ(w.Text3[1]->text(), t.path(QStringLiteral("down.bmp")));
 }
 
@@ -28,17 +28,17 @@ TEST_F(ImagePageTest, FilterIndexFollowsTheLastChosenFile)
     const char* chosen[] = {"/a/b.JPG", "/my.site/up.jpg", "/p/up.jpg.gif", "/p/x.jpeg", "/p/y.jpg", "/p/noext"};
     const int nextIndex[] = {1, 1, 2, 2, 1, 2};
     t.dialogs.answer(QString::fromLatin1(chosen[0]));
-    w.add_file2();
+    w.imagePage->add_file2();
     EXPECT_EQ(t.dialogs.requests[0].filterIndex, 2) << "the GIF filter at start";
     EXPECT_EQ(t.dialogs.requests[0].filter, QStringLiteral("JPG files (*.jpg)|*jpg|GIF files (*.gif)|*.gif"));
     EXPECT_TRUE(t.dialogs.requests[0].fileName.isEmpty());
     for (std::size_t i = 1; i < std::size(chosen); ++i) {
         t.dialogs.answer(QString::fromLatin1(chosen[i]));
-        w.add_file2();
+        w.imagePage->add_file2();
         EXPECT_EQ(t.dialogs.requests[i].filterIndex, nextIndex[i - 1]) << "after " << chosen[i - 1];
     }
     t.dialogs.cancel();
-    w.add_file2();
+    w.imagePage->add_file2();
     EXPECT_EQ(t.dialogs.requests.back().filterIndex, nextIndex[std::size(chosen) - 1]);
 }
 

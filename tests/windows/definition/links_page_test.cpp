@@ -128,7 +128,7 @@ TEST_F(LinksPageTest, AddUrlDialogAppendsCopiesAndKeepsItsText)
 
     d.close();  // the close box discards the dialog
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(w.addUrl, nullptr);
+    EXPECT_EQ(w.addUrl(), nullptr);
     links().ElasticPanel8_Click();
     EXPECT_TRUE(w.addUrlDialog().Text1->text().isEmpty());
 }
@@ -148,7 +148,7 @@ TEST_F(LinksPageTest, AddUrlBrowseTakesTheFileNameAndHelpOpensTheHelpFile)
     EXPECT_EQ(t.dialogs.requests.back().fileName, QStringLiteral("*.htm"));
     EXPECT_TRUE(rows().isEmpty());
     d.Command3->click();
-    EXPECT_EQ(t.help.opened, QStringList{w.helpFile()});
+    EXPECT_EQ(t.help.opened, QStringList{w.platform.helpFile()});
 }
 
 TEST_F(LinksPageTest, ImportAppendsTheLinksOfAPageAfterTheRows)
@@ -160,7 +160,7 @@ TEST_F(LinksPageTest, ImportAppendsTheLinksOfAPageAfterTheRows)
                                          "<li><a href=\"three.htm\">Three</a></li>");
     for (int i = 0; i < 2; ++i) {
         t.dialogs.answer(page);
-        w.command6_Click();
+        w.linksPage->command6_Click();
     }
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("existing"), QStringLiteral("http://One.example/"),
                                    QStringLiteral("three.htm"), QStringLiteral("http://One.example/"),
@@ -172,7 +172,7 @@ TEST_F(LinksPageTest, ImportAppendsTheLinksOfAPageAfterTheRows)
     for (const QString& bad : {t.path(QStringLiteral("missing.htm")), t.folder.path()}) {
         t.messages.shown.clear();
         t.dialogs.answer(bad);
-        w.command6_Click();
+        w.linksPage->command6_Click();
         EXPECT_EQ(rows().size(), 5);
         ASSERT_EQ(t.messages.shown.size(), 1u);
         EXPECT_TRUE(t.messages.shown[0].text.contains(bad));
@@ -191,9 +191,9 @@ TEST_F(LinksPageTest, ImportOfABigPageWithoutLineEndsEndsInBoundedTime)
     QElapsedTimer clock;
     clock.start();
     t.dialogs.answer(file(QStringLiteral("big.htm"), page));
-    w.command6_Click();
+    w.linksPage->command6_Click();
     t.dialogs.answer(file(QStringLiteral("many.htm"), lines));
-    w.command6_Click();
+    w.linksPage->command6_Click();
     EXPECT_LT(clock.elapsed(), 20000);
     EXPECT_EQ(rows().size(), 20001);
     EXPECT_EQ(rows().first(), QStringLiteral("x.htm"));

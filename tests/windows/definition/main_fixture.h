@@ -73,6 +73,6 @@ protected:
     {
         image().Image1_Click(slot);
         t.dialogs.answer(path);
-        w.add_file2();
+        w.imagePage->add_file2();
     }
 };

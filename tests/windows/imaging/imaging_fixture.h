@@ -40,7 +40,7 @@ protected:
         const QImage flat = reference::noise(width, height, 3);
         w->SSCommand13_Click();
         getImage(writeFlat(flat));
-        w->make_button_images();
+        w->wizard->make_button_images();
         return flat;
     }
 };

@@ -52,7 +52,7 @@ protected:
             t.dialogs.answers.push_back(a);
         t.messages.shown.clear();
         t.dialogs.requests.clear();
-        w->commandsave_Click();
+        w->wizard->commandsave_Click();
     }
 };
 
@@ -102,9 +102,9 @@ TEST_F(SaveTest, SavesJpegAndGifAndHandsThemToTheImagePage)
     EXPECT_EQ(w->Text3[1]->text(), down);
     EXPECT_EQ(w->propertiesPage->Text9->text(), QStringLiteral("30"));
     EXPECT_EQ(w->propertiesPage->Text10->text(), QStringLiteral("20"));
-    EXPECT_EQ(w->image10set, 1);
-    EXPECT_EQ(w->image11set, 1);
-    EXPECT_EQ(w->create_new_pic, 0);
+    EXPECT_EQ(w->flags.image10set, 1);
+    EXPECT_EQ(w->flags.image11set, 1);
+    EXPECT_EQ(w->flags.create_new_pic, 0);
     EXPECT_EQ(wiz().state(), Wizard::State::Parked);
     EXPECT_FALSE(w->SSTab1->isHidden());
     EXPECT_EQ(w->SSTab1->currentIndex(), 2);
@@ -127,7 +127,7 @@ TEST_F(SaveTest, GifUpPathOpensTheSecondDialogOnGif)
     // Cancelled second dialog: the up file stays written, nothing else changes.
     EXPECT_EQ(head(up, 4), QByteArray("GIF8"));
     EXPECT_TRUE(QFile::exists(workFile()));
-    EXPECT_EQ(w->create_new_pic, 1);
+    EXPECT_EQ(w->flags.create_new_pic, 1);
     EXPECT_TRUE(w->Text3[0]->text().isEmpty());
     EXPECT_EQ(wiz().state(), Wizard::State::Open);
 }
@@ -139,7 +139,7 @@ TEST_F(SaveTest, CancelledFirstDialogWritesNothing)
     EXPECT_EQ(t.messages.texts(), QStringList{kFirst});
     EXPECT_EQ(t.dialogs.requests.size(), 1u);
     EXPECT_FALSE(QFile::exists(workFile()));
-    EXPECT_EQ(w->create_new_pic, 1);
+    EXPECT_EQ(w->flags.create_new_pic, 1);
 }
 
 // The extension is what follows the last dot of the file name, in any case.
@@ -156,7 +156,7 @@ TEST_F(SaveTest, ExtensionDecidesTheFormat)
         const QString down = file(QStringLiteral("down.jpg"));
         done({up, down});
         EXPECT_EQ(head(down, 2), QByteArray("\xFF\xD8")) << name;
-        EXPECT_EQ(w->create_new_pic, 0) << name;
+        EXPECT_EQ(w->flags.create_new_pic, 0) << name;
         if (magic) {
             EXPECT_EQ(t.messages.texts(), (QStringList{kFirst, kSecond})) << name;
             EXPECT_EQ(head(up, int(qstrlen(magic))), QByteArray(magic)) << name;
@@ -177,7 +177,7 @@ TEST_F(SaveTest, SamePathTwiceHoldsTheDownImageInBothSlots)
     w->SSCommand13_Click();
     getImage(writeFlat(reference::noise(24, 16, 5)));
     wiz().step2->HScroll2->setValue(0);  // the down image at half brightness
-    w->make_button_images();
+    w->wizard->make_button_images();
     const QString both = file(QStringLiteral("both.jpg"));
     done({both, both});
 
@@ -198,7 +198,7 @@ TEST_F(SaveTest, FailedWritesNameTheFile)
     ASSERT_EQ(t.messages.shown.size(), 2u);
     EXPECT_TRUE(t.messages.shown[1].text.contains(missing));
     EXPECT_EQ(t.dialogs.requests.size(), 1u) << "no second dialog after a failed write";
-    EXPECT_EQ(w->create_new_pic, 1);
+    EXPECT_EQ(w->flags.create_new_pic, 1);
 
     Unwritable locked(work.path());
     if (!locked.ok())
@@ -209,7 +209,7 @@ TEST_F(SaveTest, FailedWritesNameTheFile)
     ASSERT_EQ(t.messages.shown.size(), 2u);
     EXPECT_TRUE(t.messages.shown[1].text.contains(workFile()));
     EXPECT_FALSE(QFile::exists(up));
-    EXPECT_EQ(w->create_new_pic, 1);
+    EXPECT_EQ(w->flags.create_new_pic, 1);
 }
 
 // The save titles belong to Done: however it ends, the next dialog shows the default title.
@@ -224,7 +224,7 @@ TEST_F(SaveTest, EveryEndOfDoneLeavesTheDefaultTitle)
         makeImages();
         for (const auto& a : answers)
             t.dialogs.answers.push_back(a);
-        w->commandsave_Click();
+        w->wizard->commandsave_Click();
         EXPECT_TRUE(w->CommonDialog1.DialogTitle.isEmpty()) << answers.size();
         t.dialogs.cancel();
         wiz().step1->ElasticPanel2_Click();
@@ -244,7 +244,7 @@ TEST_F(SaveTest, EmptiedBoxesAreSavedBlank)
     done({up, down});
 
     EXPECT_EQ(t.messages.texts(), (QStringList{kFirst, kSecond}));
-    EXPECT_EQ(w->create_new_pic, 0);
+    EXPECT_EQ(w->flags.create_new_pic, 0);
     EXPECT_EQ(wiz().state(), Wizard::State::Parked);
     for (const QString& path : {up, down}) {
         const QImage back = readBack(path);

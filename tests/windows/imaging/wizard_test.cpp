@@ -93,7 +93,7 @@ TEST_F(ImagingTest, GetImageLoadsCentresAndDropsMadeImages)
     EXPECT_EQ(r.filter, QStringLiteral("JPG files (*.jpg)|*jpg|GIF files (*.gif)|*.gif"));
     EXPECT_EQ(r.filterIndex, 1);
     EXPECT_EQ(r.fileName, QString());
-    EXPECT_EQ(w->create_pic_loaded, 1);
+    EXPECT_EQ(w->flags.create_pic_loaded, 1);
     EXPECT_EQ(wiz().step1->Imaging2->Picture().size(), QSize(40, 20));
     // 1815 / 2 - 600 / 2 = 607.5 twips and 1695 / 2 - 300 / 2 = 697.5 twips, halves to even in pixels.
     EXPECT_EQ(wiz().step1->Imaging2->pos(), QPoint(40, 46));
@@ -116,7 +116,7 @@ TEST_F(ImagingTest, GetImageFailuresChangeNothing)
     getImage(broken);
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_TRUE(t.messages.shown[0].text.contains(broken));
-    EXPECT_EQ(w->create_pic_loaded, 0);
+    EXPECT_EQ(w->flags.create_pic_loaded, 0);
     EXPECT_FALSE(wiz().step1->Imaging2->hasImage());
     EXPECT_EQ(wiz().step1->Imaging2->pos(), start);
 }
@@ -135,7 +135,7 @@ TEST_F(ImagingTest, PickerLightsExactlyOneCorner)
     const std::array<int, 4> shown[] = {{1, 2, 6, 4}, {0, 3, 6, 4}, {0, 2, 7, 4}, {0, 2, 6, 5}};
     for (int i : {2, 2, 0, 3, 1}) {
         QTest::mouseClick(s.Picture4[std::size_t(i)], Qt::LeftButton, {}, QPoint(5, 5));
-        EXPECT_EQ(w->light_source, i);
+        EXPECT_EQ(w->flags.light_source, i);
         for (int j = 0; j < 4; ++j) {
             PictureBox* box = s.Picture4[std::size_t(j)];
             EXPECT_EQ(box->size(), QSize(41, 41));
@@ -153,14 +153,14 @@ TEST_F(ImagingTest, MakeGivesTheLoopsResultAndPressShowsTheDownImage)
     wiz().step2->HScroll1->setValue(7);
     wiz().step2->HScroll2->setValue(13);
     wiz().step2->Picture4_Click(3);
-    w->make_button_images();
+    w->wizard->make_button_images();
 
     const reference::Result want = reference::make(flat, 7, 13, 3);
     EXPECT_EQ(wiz().Picture5()->picture(), want.up);
     EXPECT_EQ(wiz().Picture6()->picture(), want.down);
     EXPECT_EQ(wiz().Picture5()->size(), QSize(25, 16));
     EXPECT_EQ(w->Picture1->picture(), want.up);
-    EXPECT_EQ(w->create_new_pic, 1);
+    EXPECT_EQ(w->flags.create_new_pic, 1);
     EXPECT_TRUE(t.messages.shown.empty());
 
     PictureBox* up = wiz().Picture5();
@@ -171,7 +171,7 @@ TEST_F(ImagingTest, MakeGivesTheLoopsResultAndPressShowsTheDownImage)
     EXPECT_EQ(up->picture(), want.up);
 
     // Make again starts from the flat picture.
-    w->make_button_images();
+    w->wizard->make_button_images();
     EXPECT_EQ(wiz().Picture5()->picture(), want.up);
     EXPECT_EQ(wiz().Picture6()->picture(), want.down);
 }
@@ -180,8 +180,8 @@ TEST_F(ImagingTest, MakeGivesTheLoopsResultAndPressShowsTheDownImage)
 TEST_F(ImagingTest, ProgressWindowCountsRepaintsAcrossRuns)
 {
     const QImage flat = makeImages(31, 12);
-    ASSERT_NE(w->render, nullptr);
-    fRender* render = w->render;
+    ASSERT_NE(w->wizard->render(), nullptr);
+    fRender* render = w->wizard->render();
     EXPECT_TRUE(render->isHidden());
     EXPECT_FALSE(render->isEnabled());
 
@@ -203,8 +203,8 @@ TEST_F(ImagingTest, ProgressWindowCountsRepaintsAcrossRuns)
     EXPECT_LE(first, 100);
     EXPECT_EQ(render->ProgressBar1->value(), bar);
 
-    w->make_button_images();
-    EXPECT_EQ(w->render, render) << "one window for the whole run";
+    w->wizard->make_button_images();
+    EXPECT_EQ(w->wizard->render(), render) << "one window for the whole run";
     EXPECT_EQ(render->repaints, first + simulate(bar));
     EXPECT_EQ(render->ProgressBar1->value(), bar);
 }
@@ -212,10 +212,10 @@ TEST_F(ImagingTest, ProgressWindowCountsRepaintsAcrossRuns)
 TEST_F(ImagingTest, MakeWithoutFlatPictureOnlySaysSo)
 {
     w->SSCommand13_Click();
-    w->make_button_images();
+    w->wizard->make_button_images();
     ASSERT_EQ(t.messages.texts(), QStringList{QStringLiteral("You must get a 2D image from step 1.")});
-    EXPECT_EQ(w->render, nullptr);
-    EXPECT_EQ(w->create_new_pic, 0);
+    EXPECT_EQ(w->wizard->render(), nullptr);
+    EXPECT_EQ(w->flags.create_new_pic, 0);
     EXPECT_FALSE(wiz().Picture5()->hasPicture());
     EXPECT_FALSE(wiz().Picture6()->hasPicture());
 }
@@ -234,10 +234,10 @@ TEST_F(ImagingTest, LeavingAndReopeningKeepsTheChoices)
     EXPECT_FALSE(wiz().Picture5()->hasPicture());
     EXPECT_EQ(wiz().step2->HScroll1->value(), 5);
     EXPECT_EQ(wiz().step2->HScroll2->value(), 30);
-    EXPECT_EQ(w->light_source, 2);
-    EXPECT_EQ(w->create_new_pic, 1);
+    EXPECT_EQ(w->flags.light_source, 2);
+    EXPECT_EQ(w->flags.create_new_pic, 1);
     // Make accepts the earlier flat picture without a new Get Image.
-    w->make_button_images();
+    w->wizard->make_button_images();
     EXPECT_EQ(wiz().Picture5()->picture(), reference::make(flat, 5, 30, 2).up);
 }
 

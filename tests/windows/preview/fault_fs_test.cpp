@@ -17,7 +17,7 @@ struct FaultFixture : ButtonFixture {
     {
         writeFile(browser, "#!/bin/sh\n");
         w->optionsPage->Text8->setText(browser);
-        ini_write(w->settingsFile(), QStringLiteral("File Location"), QStringLiteral("Default Browser"), browser);
+        ini_write(w->platform.settingsFile(), QStringLiteral("File Location"), QStringLiteral("Default Browser"), browser);
     }
 
     // Makes `folder` the default directory, holding an old up image and an old page.

@@ -18,7 +18,7 @@ struct PreviewFixture : ButtonFixture {
     {
         writeFile(browser, "#!/bin/sh\n");
         w->optionsPage->Text8->setText(browser);
-        ini_write(w->settingsFile(), QStringLiteral("File Location"), QStringLiteral("Default Browser"), browser);
+        ini_write(w->platform.settingsFile(), QStringLiteral("File Location"), QStringLiteral("Default Browser"), browser);
         w->SSTab1->setCurrentIndex(0);
     }
     QString page() const { return web(QStringLiteral("~zand.htm")); }
@@ -46,19 +46,19 @@ TEST_P(PreviewChecks, OnlyTheLastFailingCheckIsShown)
     const CheckCase& c = GetParam();
     PreviewFixture f;
     f.setLinkType(c.linkType);
-    f.w->image10set = c.up;
-    f.w->image11set = c.down;
+    f.w->flags.image10set = c.up;
+    f.w->flags.image11set = c.down;
     if (!c.rows)
         f.w->linksPage->clearRows();
     if (!c.browser)
         f.w->optionsPage->Text8->setText(QString());
-    f.w->clip_only = 1;
+    f.w->flags.clip_only = 1;
 
     f.w->SSCommand1_Click();
 
     EXPECT_EQ(f.t.messages.texts(), QStringList{c.message});
     EXPECT_EQ(f.w->SSTab1->currentIndex(), c.tab);
-    EXPECT_EQ(f.w->clip_only, 0);
+    EXPECT_EQ(f.w->flags.clip_only, 0);
     EXPECT_TRUE(f.t.starter.starts.empty());
     EXPECT_TRUE(f.t.dde.conversations.empty());
     EXPECT_FALSE(QFile::exists(f.page()));
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PreviewChecks,
 TEST(Preview, SettingsFileWithoutADefaultBrowser)
 {
     PreviewFixture f;
-    writeFile(f.w->settingsFile(), "[File Location]\r\nDefault Directory=/web\r\n");
+    writeFile(f.w->platform.settingsFile(), "[File Location]\r\nDefault Directory=/web\r\n");
     profile_path = f.files.path() + QStringLiteral("/other.zdr");
 
     f.w->SSCommand1_Click();
@@ -83,7 +83,7 @@ TEST(Preview, SettingsFileWithoutADefaultBrowser)
     EXPECT_EQ(f.t.messages.texts(),
               QStringList{QStringLiteral("Default browser not found. Please select a default\r\nfrom Options.")});
     EXPECT_EQ(f.w->SSTab1->currentIndex(), 3);
-    EXPECT_EQ(profile_path, f.w->settingsFile());
+    EXPECT_EQ(profile_path, f.w->platform.settingsFile());
     EXPECT_TRUE(f.t.starter.starts.empty());
     EXPECT_FALSE(QFile::exists(f.page()));
 }
@@ -109,7 +109,7 @@ TEST(Preview, WritesThePageAndStartsTheBrowserWhenNoneAnswers)
     ASSERT_EQ(f.t.starter.starts.size(), 1u);
     EXPECT_EQ(f.t.starter.starts[0].program, f.browser);
     EXPECT_EQ(f.t.starter.starts[0].arguments, QStringList{f.page()});
-    EXPECT_EQ(f.w->clip_only, 1);
+    EXPECT_EQ(f.w->flags.clip_only, 1);
 
     // A second preview replaces the page.
     f.w->Text6->setText(QStringLiteral("again"));

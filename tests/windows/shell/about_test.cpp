@@ -39,8 +39,8 @@ protected:
     fMe& openWithPhoto()
     {
         press(Qt::ShiftModifier);
-        w->about->Picture1->setPicture(photo());
-        return *w->about;
+        w->about()->Picture1->setPicture(photo());
+        return *w->about();
     }
     static void expectCentred(const QWidget* window)
     {
@@ -66,11 +66,11 @@ TEST_P(AboutOpening, NeedsAModifierAndAnyButton)
     const Press p = GetParam();
     press(p.mods, p.button);
     if (!p.opens) {
-        EXPECT_EQ(w->about, nullptr);
+        EXPECT_EQ(w->about(), nullptr);
         return;
     }
-    ASSERT_NE(w->about, nullptr);
-    fMe& me = *w->about;
+    ASSERT_NE(w->about(), nullptr);
+    fMe& me = *w->about();
     EXPECT_TRUE(me.isVisible());
     EXPECT_TRUE(me.isWindow());
     EXPECT_EQ(me.windowTitle(), QStringLiteral("Zandrelo"));
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, AboutOpening,
 TEST_F(About, TextsAreAsWritten)
 {
     press(Qt::AltModifier);
-    const fMe& me = *w->about;
+    const fMe& me = *w->about();
     EXPECT_EQ(me.Label1->text(), QStringLiteral("Whoa! My heads spinning. What's going on?           Ah, well I see "
                                                 "you have found my hidden photo. I had to get my head in somewhere!"));
     EXPECT_GT(me.Label1->width(), me.width());  // one line, sized to its text
@@ -151,29 +151,29 @@ TEST_F(About, CoolHidesAndKeepsTheWindowTheCloseBoxDestroysIt)
 
     QTest::mouseClick(me.Command2, Qt::LeftButton);
     EXPECT_FALSE(me.isVisible());
-    EXPECT_EQ(w->about, &me);
+    EXPECT_EQ(w->about(), &me);
     press(Qt::ControlModifier, Qt::RightButton);
-    ASSERT_EQ(w->about, &me);
+    ASSERT_EQ(w->about(), &me);
     EXPECT_TRUE(me.isVisible());
     EXPECT_EQ(me.pos(), moved);
     EXPECT_EQ(me.Picture2->picture(), photo());
 
     QPointer<fMe> old(&me);
     me.close();
-    EXPECT_EQ(w->about, nullptr);
+    EXPECT_EQ(w->about(), nullptr);
     flushDeletes();
     EXPECT_TRUE(old.isNull());
 
     press(Qt::ShiftModifier);
-    ASSERT_NE(w->about, nullptr);
-    expectCentred(w->about);
-    EXPECT_FALSE(w->about->Picture2->hasPicture());
+    ASSERT_NE(w->about(), nullptr);
+    expectCentred(w->about());
+    EXPECT_FALSE(w->about()->Picture2->hasPicture());
 }
 
 TEST_F(About, GoesWithTheMainWindow)
 {
     press(Qt::ShiftModifier);
-    QPointer<fMe> me(w->about);
+    QPointer<fMe> me(w->about());
     w.reset();
     EXPECT_TRUE(me.isNull());
 }

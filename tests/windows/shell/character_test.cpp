@@ -63,7 +63,7 @@ protected:
             ++draws;
             return 0.5;
         };
-        animation_frame = 0;
+        c.animation_frame = 0;
         c.show_cell(0);
         w->show();
     }
@@ -109,7 +109,7 @@ TEST_F(Character, TeasingRunsThroughCellsOneToEightAndAgain)
         shown.push_back(c.shownCell);
     }
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 1}));
-    EXPECT_EQ(animation_frame, 1);
+    EXPECT_EQ(c.animation_frame, 1);
     ASSERT_EQ(t.sound.plays.size(), 9u);
     for (const auto& play : t.sound.plays) {
         EXPECT_EQ(play.file, t.path(QStringLiteral("tease.wav")));
@@ -139,7 +139,7 @@ TEST_F(Character, ClickShowsTheHitDuringTheGruntAndRestsWithANewInterval)
     EXPECT_EQ(c.Timer2->interval(), 25000);
     EXPECT_TRUE(c.Timer2->isActive());
     EXPECT_GT(c.Timer2->remainingTime(), 24000);  // the countdown started anew
-    EXPECT_EQ(animation_frame, 5);
+    EXPECT_EQ(c.animation_frame, 5);
 
     tease(1);
     EXPECT_EQ(c.shownCell, 6);

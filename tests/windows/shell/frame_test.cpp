@@ -2,6 +2,7 @@
 
 #include "windows/definition/add_url_dialog.h"
 #include "windows/imaging/render_window.h"
+#include "windows/imaging/wizard.h"
 #include "windows/preview/choose_window.h"
 #include "windows/shell/about_window.h"
 #include "windows/shell/options_page.h"
@@ -156,7 +157,7 @@ TEST_F(Frame, WindowsMadeOnFirstUseGoWithTheMainWindow)
 {
     w->show();
     QTest::mousePress(w->Picture3, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
-    const QList<QPointer<QWidget>> made{&w->chooseWindow(), &w->renderWindow(), &w->addUrlDialog(), w->about};
+    const QList<QPointer<QWidget>> made{&w->chooseWindow(), &w->wizard->renderWindow(), &w->addUrlDialog(), w->about()};
     for (const auto& window : made)
         ASSERT_FALSE(window.isNull());
     w.reset();

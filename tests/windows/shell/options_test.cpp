@@ -133,7 +133,7 @@ TEST_F(Options, DefaultBrowserStoresTheChosenProgram)
 {
     w->CommonDialog1.DialogTitle = QStringLiteral("Zandrelo - Save created up image");
     t.dialogs.answer(QStringLiteral("/usr/bin/no such browser"));
-    w->default_browser();
+    w->optionsPage->SSCommand11_Click();
     EXPECT_EQ(w->optionsPage->Text8->text(), QStringLiteral("/usr/bin/no such browser"));
     EXPECT_EQ(stored("File Location", "Default Browser"), QStringLiteral("/usr/bin/no such browser"));
     ASSERT_EQ(t.dialogs.requests.size(), 1u);

@@ -16,7 +16,7 @@ protected:
     std::unique_ptr<fMain> w = std::make_unique<fMain>(t.platform);
     std::unique_ptr<fSplash> splash;
 
-    QString settings() const { return w->settingsFile(); }
+    QString settings() const { return w->platform.settingsFile(); }
     QString stored(const char* section, const char* key) const
     {
         return ini_read(settings(), QString::fromLatin1(section), QString::fromLatin1(key));
@@ -33,6 +33,6 @@ protected:
     // The whole start-up, with the splash's waits skipped.
     void startUp()
     {
-        splash.reset(Main(*w, [](float) {}));
+        splash = Main(*w, [](float) {});
     }
 };

@@ -1,4 +1,5 @@
 #include "windows/shell/shell_fixture.h"
+#include "windows/definition/image_page.h"
 
 #include "windows/definition/properties_page.h"
 #include "windows/preview/choose_window.h"
@@ -51,12 +52,12 @@ TEST_F(StartUp, WithoutSettingsFileLeavesEverythingEmptyAndCreatesNoFile)
 
 TEST_F(StartUp, MainWindowLoadFillsListsTextsAndVariables)
 {
-    image_filter_index = 0;
-    w->light_source = 3;
+    w->imagePage->image_filter_index = 0;
+    w->flags.light_source = 3;
     startUp();
-    EXPECT_EQ(image_filter_index, 2);
-    EXPECT_EQ(animation_frame, 0);
-    EXPECT_EQ(w->light_source, 0);
+    EXPECT_EQ(w->imagePage->image_filter_index, 2);
+    EXPECT_EQ(w->character->animation_frame, 0);
+    EXPECT_EQ(w->flags.light_source, 0);
     EXPECT_EQ(w->character->shownCell, 0);
 
     EXPECT_EQ(items(w->propertiesPage->Combo1),
@@ -159,7 +160,7 @@ TEST_F(StartUp, SplashShowsPicturesAndPlaysSoundsInOrder)
                     s = f;
         wait(seconds);
     };
-    splash.reset(Main(*w, findingWait));
+    splash = Main(*w, findingWait);
     EXPECT_EQ(log, (QStringList{
                        QStringLiteral("1  0 -"),
                        QStringLiteral("0.3 spl1 1 -"),
@@ -188,7 +189,7 @@ TEST_F(StartUp, RealSplashLastsItsTimeAndHoldsBackEvents)
     QTimer::singleShot(500, w.get(), [&] { handled = true; });
     QElapsedTimer clock;
     clock.start();
-    splash.reset(Main(*w));
+    splash = Main(*w);
     EXPECT_GE(clock.elapsed(), 5800);
     EXPECT_FALSE(handled);
     QCoreApplication::processEvents();
