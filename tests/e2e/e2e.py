@@ -344,7 +344,7 @@ def wizard_makes_jpeg_and_gif(s):
     check_image_files(up_path, down_path)
     show_tab(s, layout.IMAGE)
     wait_pictures_shown(s)
-    check(os.path.exists(os.path.join(s.work, "temp.bmp")), "temp.bmp was not written in the current folder")
+    check(not os.path.exists(os.path.join(s.work, "temp.bmp")), "Done left a temp.bmp in the current folder")
 
 
 def add_url_rows(s, urls):

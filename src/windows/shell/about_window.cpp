@@ -29,7 +29,7 @@ QString fMe::slidingLine()
            QStringLiteral("Ah, well I see you have found my hidden photo. I had to get my head in somewhere!");
 }
 
-fMe::fMe() : QWidget(nullptr)
+fMe::fMe(QWidget& owner) : QWidget(&owner, Qt::Window)
 {
     setObjectName(QStringLiteral("fMe"));
     setWindowTitle(QStringLiteral("Zandrelo"));

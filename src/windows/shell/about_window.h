@@ -13,7 +13,8 @@ class ImagingControl;
 class fMe : public QWidget {
     Q_OBJECT
 public:
-    fMe();
+    // A window of its own that goes with `owner`, the main window.
+    explicit fMe(QWidget& owner);
 
     QLabel* Label2 = nullptr;
     PictureBox* Picture2 = nullptr;

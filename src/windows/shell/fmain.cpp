@@ -209,9 +209,8 @@ frmAddURL& fMain::addUrlDialog()
 {
     if (!addUrl_) {
         addUrl_ = std::make_unique<frmAddURL>(*this, platform, CommonDialog1, *linksPage);
-        // Discarded by its close box: dropped once the close event is over.
-        connect(addUrl_.get(), &frmAddURL::discarded, this,
-                [this] { QTimer::singleShot(0, this, [this] { addUrl_.reset(); }); });
+        // Discarded by its close box: dropped at once, deleted once its close event is over.
+        connect(addUrl_.get(), &frmAddURL::discarded, this, [this] { addUrl_.release()->deleteLater(); });
     }
     return *addUrl_;
 }

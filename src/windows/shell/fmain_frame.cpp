@@ -94,9 +94,8 @@ void fMain::Picture3_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers shift)
     if (!(shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
         return;
     if (!about_) {
-        about_ = std::make_unique<fMe>();
-        connect(about_.get(), &fMe::discarded, this,
-                [this] { QTimer::singleShot(0, this, [this] { about_.reset(); }); });
+        about_ = std::make_unique<fMe>(*this);
+        connect(about_.get(), &fMe::discarded, this, [this] { about_.release()->deleteLater(); });
         // Loaded right after the first show, before anything is drawn: only then is the window's
         // frame known, and the centring goes by the outer size.
         about_->show();

@@ -10,7 +10,7 @@
 namespace {
 
 struct Snapshot {
-    QString caption, profile, up, down, linkType, title, alignment, width, height, fontSize, maxSize, sound;
+    QString caption, up, down, linkType, title, alignment, width, height, fontSize, maxSize, sound;
     QStringList rows, numbers;
     int chosen;
     bool upPicture, downPicture;
@@ -24,7 +24,6 @@ protected:
     Snapshot snapshot()
     {
         return Snapshot{w.windowTitle(),
-                        profile_path,
                         w.Text3[0]->text(),
                         w.Text3[1]->text(),
                         props().Combo1->currentText(),
@@ -79,7 +78,6 @@ TEST_F(DefinitionFile, SaveThenOpenBringsBackEveryStoredField)
     save(path);
     EXPECT_TRUE(t.messages.shown.empty()) << t.messages.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Zandrelo - ") + path);
-    EXPECT_EQ(profile_path, path);
     EXPECT_EQ(t.dialogs.requests.back().kind, FileDialogRequest::Kind::Save);
     EXPECT_EQ(t.dialogs.requests.back().flags, 2);
     EXPECT_EQ(t.dialogs.requests.back().filter, QStringLiteral("Zandrelo files (*.zdr)|*.zdr"));
@@ -100,7 +98,6 @@ TEST_F(DefinitionFile, SaveThenOpenBringsBackEveryStoredField)
     w.Combo3->setCurrentIndex(0);
     w.Text5->clear();
     props().Text2->clear();
-    profile_path = w.platform.settingsFile();
 
     open(path);
     EXPECT_TRUE(t.messages.shown.empty()) << t.messages.texts().join(QLatin1Char('\n')).toStdString();
@@ -135,7 +132,6 @@ TEST_F(DefinitionFile, FailedSaveKeepsTheOldFileAndSaysWhy)
     const QByteArray old = "[Link]\nLink Type=Button link\nLink 0=old\n";
     file(QStringLiteral("locked/b.zdr"), old);
     const QString caption = w.windowTitle();
-    profile_path = w.platform.settingsFile();
     links().appendRow(QStringLiteral("new"));
 
     {
@@ -148,7 +144,6 @@ TEST_F(DefinitionFile, FailedSaveKeepsTheOldFileAndSaysWhy)
     ASSERT_EQ(t.messages.shown.size(), 1u);
     EXPECT_TRUE(t.messages.shown[0].text.contains(path));
     EXPECT_EQ(w.windowTitle(), caption);
-    EXPECT_EQ(profile_path, w.platform.settingsFile());
     EXPECT_TRUE(QDir(t.path(QStringLiteral("locked"))).entryList(QDir::Files) == QStringList{QStringLiteral("b.zdr")})
         << "no temporary file left behind";
 
@@ -163,7 +158,6 @@ TEST_F(DefinitionFile, OpenOfNoDefinitionChangesNothing)
 {
     links().appendRow(QStringLiteral("kept"));
     props().Text9->setText(QStringLiteral("12"));
-    profile_path = w.platform.settingsFile();
     QByteArray binary(4096, '\0');
     for (int i = 0; i < binary.size(); ++i)
         binary[i] = char(i * 37);

@@ -90,7 +90,7 @@ TEST_F(LinksPageTest, ClearAsksAndEmptiesBothListsOnYes)
     w.addUrlDialog().Text1->setText(QStringLiteral("new"));
     w.addUrlDialog().Command1_Click();
     EXPECT_EQ(numbers(), QStringList{QStringLiteral("1")});
-    EXPECT_EQ(links().Combo4->currentIndex(), -1) << "a number added through the dialog is not chosen";
+    EXPECT_EQ(links().Combo4->currentIndex(), 0) << "the first row added through the dialog is chosen";
 }
 
 TEST_F(LinksPageTest, AddUrlDialogAppendsCopiesAndKeepsItsText)

@@ -38,14 +38,14 @@ double meanRed(const QImage& image)
     return sum / (image.width() * image.height());
 }
 
-// Done runs in a temporary current folder, where "temp.bmp" goes.
+// Done runs in a temporary current folder, to show that it writes nothing there.
 class SaveTest : public ImagingTest {
 protected:
     QString oldFolder = QDir::currentPath();
     QTemporaryDir work;
     SaveTest() { QDir::setCurrent(work.path()); }
     ~SaveTest() override { QDir::setCurrent(oldFolder); }
-    QString workFile() const { return work.path() + QStringLiteral("/temp.bmp"); }
+    QStringList currentFolderFiles() const { return QDir(work.path()).entryList(QDir::Files | QDir::Hidden); }
     void done(std::initializer_list<std::optional<QString>> answers)
     {
         for (const auto& a : answers)
@@ -109,8 +109,9 @@ TEST_F(SaveTest, SavesJpegAndGifAndHandsThemToTheImagePage)
     EXPECT_FALSE(w->SSTab1->isHidden());
     EXPECT_EQ(w->SSTab1->currentIndex(), 2);
 
-    // The work file is a lossless copy of the last image written.
-    EXPECT_EQ(QImage(workFile()).convertToFormat(QImage::Format_RGB32), madeDown);
+    // The made images reach the files without a work file of their own.
+    EXPECT_TRUE(currentFolderFiles().isEmpty());
+    EXPECT_GT(madeDown.width(), 0);
 
     done({up, down});
     EXPECT_EQ(t.messages.texts(), QStringList{kNothing});
@@ -126,7 +127,6 @@ TEST_F(SaveTest, GifUpPathOpensTheSecondDialogOnGif)
     EXPECT_EQ(t.dialogs.requests[1].fileName, QStringLiteral("*.gif"));
     // Cancelled second dialog: the up file stays written, nothing else changes.
     EXPECT_EQ(head(up, 4), QByteArray("GIF8"));
-    EXPECT_TRUE(QFile::exists(workFile()));
     EXPECT_EQ(w->flags.create_new_pic, 1);
     EXPECT_TRUE(w->Text3[0]->text().isEmpty());
     EXPECT_EQ(wiz().state(), Wizard::State::Open);
@@ -138,35 +138,43 @@ TEST_F(SaveTest, CancelledFirstDialogWritesNothing)
     done({std::nullopt});
     EXPECT_EQ(t.messages.texts(), QStringList{kFirst});
     EXPECT_EQ(t.dialogs.requests.size(), 1u);
-    EXPECT_FALSE(QFile::exists(workFile()));
+    EXPECT_TRUE(currentFolderFiles().isEmpty());
     EXPECT_EQ(w->flags.create_new_pic, 1);
 }
 
-// The extension is what follows the last dot of the file name, in any case.
+// The extension is what follows the last dot of the file name, in any case. Any other extension
+// ends Done after its message: the wizard stays open, and a file of that name is never taken up.
 TEST_F(SaveTest, ExtensionDecidesTheFormat)
 {
     QDir(files.path()).mkpath(QStringLiteral("my.site"));
     const std::pair<const char*, const char*> cases[] = {
         {"A.Jpg", "\xFF\xD8"},      {"b.GIF", "GIF8"},      {"my.site/up.jpg", "\xFF\xD8"},
         {"up.old.jpg", "\xFF\xD8"}, {"up.jpeg", nullptr},   {"up", nullptr},
-        {"up.png", nullptr},        {"my.site/up", nullptr}};
+        {"up.png", nullptr},        {"my.site/up", nullptr}, {"old.bmp", nullptr}};
+    // An unrelated picture already has one of the refused names.
+    ASSERT_TRUE(reference::noise(7, 5, 9).save(file(QStringLiteral("old.bmp")), "BMP"));
     for (const auto& [name, magic] : cases) {
         makeImages();
         const QString up = file(QString::fromLatin1(name));
+        const bool existed = QFileInfo(up).isFile();
         const QString down = file(QStringLiteral("down.jpg"));
         done({up, down});
-        EXPECT_EQ(head(down, 2), QByteArray("\xFF\xD8")) << name;
-        EXPECT_EQ(w->flags.create_new_pic, 0) << name;
         if (magic) {
             EXPECT_EQ(t.messages.texts(), (QStringList{kFirst, kSecond})) << name;
             EXPECT_EQ(head(up, int(qstrlen(magic))), QByteArray(magic)) << name;
+            EXPECT_EQ(head(down, 2), QByteArray("\xFF\xD8")) << name;
+            EXPECT_EQ(w->flags.create_new_pic, 0) << name;
             EXPECT_EQ(w->Text3[0]->text(), up);
         } else {
-            // No up file, so reading it back ends Done with the wizard still open.
-            EXPECT_EQ(t.messages.texts(), (QStringList{kFirst, kExtension, kSecond})) << name;
-            EXPECT_FALSE(QFileInfo(up).isFile()) << name;
+            EXPECT_EQ(t.messages.texts(), (QStringList{kFirst, kExtension})) << name;
+            EXPECT_EQ(t.dialogs.requests.size(), 1u) << "no second dialog: " << name;
+            EXPECT_EQ(QFileInfo(up).isFile(), existed) << name;
+            EXPECT_FALSE(QFile::exists(down)) << name;
+            EXPECT_EQ(w->flags.create_new_pic, 1) << name;
             EXPECT_EQ(wiz().state(), Wizard::State::Open) << name;
             EXPECT_NE(w->Text3[0]->text(), up);
+            EXPECT_NE(w->imagePage->Image1[0]->picture().size(), QSize(7, 5)) << name;
+            t.dialogs.answers.clear();  // the down answer was never asked for
         }
         QFile::remove(down);
     }
@@ -200,16 +208,23 @@ TEST_F(SaveTest, FailedWritesNameTheFile)
     EXPECT_EQ(t.dialogs.requests.size(), 1u) << "no second dialog after a failed write";
     EXPECT_EQ(w->flags.create_new_pic, 1);
 
+}
+
+// Done needs no room in the current folder: with that folder read-only it still saves both images.
+TEST_F(SaveTest, ReadOnlyCurrentFolderStillSaves)
+{
+    makeImages(30, 20);
     Unwritable locked(work.path());
     if (!locked.ok())
         GTEST_SKIP() << "this machine cannot make a folder unwritable";
-    t.dialogs.answers.clear();
     const QString up = file(QStringLiteral("up.jpg"));
-    done({up, file(QStringLiteral("down.jpg"))});
-    ASSERT_EQ(t.messages.shown.size(), 2u);
-    EXPECT_TRUE(t.messages.shown[1].text.contains(workFile()));
-    EXPECT_FALSE(QFile::exists(up));
-    EXPECT_EQ(w->flags.create_new_pic, 1);
+    const QString down = file(QStringLiteral("down.gif"));
+    done({up, down});
+    EXPECT_EQ(t.messages.texts(), (QStringList{kFirst, kSecond}));
+    EXPECT_EQ(head(up, 2), QByteArray("\xFF\xD8"));
+    EXPECT_EQ(head(down, 4), QByteArray("GIF8"));
+    EXPECT_EQ(w->flags.create_new_pic, 0);
+    EXPECT_TRUE(currentFolderFiles().isEmpty());
 }
 
 // The save titles belong to Done: however it ends, the next dialog shows the default title.

@@ -76,14 +76,12 @@ TEST(Preview, SettingsFileWithoutADefaultBrowser)
 {
     PreviewFixture f;
     writeFile(f.w->platform.settingsFile(), "[File Location]\r\nDefault Directory=/web\r\n");
-    profile_path = f.files.path() + QStringLiteral("/other.zdr");
 
     f.w->SSCommand1_Click();
 
     EXPECT_EQ(f.t.messages.texts(),
               QStringList{QStringLiteral("Default browser not found. Please select a default\r\nfrom Options.")});
     EXPECT_EQ(f.w->SSTab1->currentIndex(), 3);
-    EXPECT_EQ(profile_path, f.w->platform.settingsFile());
     EXPECT_TRUE(f.t.starter.starts.empty());
     EXPECT_FALSE(QFile::exists(f.page()));
 }

@@ -77,11 +77,9 @@ TEST_F(Options, EveryWriteLandsInTheSettingsFileAfterAnOpen)
     for (const auto& [name, act] : actions) {
         SCOPED_TRACE(name);
         QFile::remove(settings());
-        profile_path = zdr;
         act();
         EXPECT_TRUE(QFile::exists(settings()));
         EXPECT_FALSE(QFile::exists(zdr));
-        EXPECT_EQ(profile_path, settings());
     }
 }
 
@@ -117,7 +115,6 @@ TEST_F(Options, CancelledBrowsesChangeNothing)
     o.Text8->setText(QStringLiteral("/usr/bin/kept"));
     const QByteArray before = settingsBytes();
     const QString zdr = t.path(QStringLiteral("button.zdr"));
-    profile_path = zdr;
     for (PictureButton* browse : {o.SSCommand12, o.SSCommand11}) {
         t.dialogs.cancel();
         browse->click();
@@ -126,7 +123,6 @@ TEST_F(Options, CancelledBrowsesChangeNothing)
     EXPECT_EQ(o.Text7->text(), QStringLiteral("/kept"));
     EXPECT_EQ(o.Text8->text(), QStringLiteral("/usr/bin/kept"));
     EXPECT_EQ(settingsBytes(), before);
-    EXPECT_EQ(profile_path, zdr);
 }
 
 TEST_F(Options, DefaultBrowserStoresTheChosenProgram)

@@ -35,7 +35,6 @@ TEST_F(StartUp, WithoutSettingsFileLeavesEverythingEmptyAndCreatesNoFile)
 {
     startUp();
     EXPECT_FALSE(QFile::exists(settings()));
-    EXPECT_EQ(profile_path, settings());
     EXPECT_FALSE(w->optionsPage->Check1->isChecked());
     EXPECT_FALSE(w->optionsPage->Check2->isChecked());
     EXPECT_TRUE(w->optionsPage->Text7->text().isEmpty());
