@@ -3,12 +3,37 @@
 #include <QFile>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <thread>
 #include <vector>
 
 using Clock = std::chrono::steady_clock;
+
+namespace {
+
+void dropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// Looking for a device on a machine without a sound card, alsa-lib writes a screenful of errors to
+// stderr. SDL loads the library itself, so the handler goes in through the same shared copy, which
+// stays loaded from here on so the handler outlives SDL closing its own reference.
+void quietAlsa()
+{
+    static const bool done = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!alsa)
+            return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+            set(dropAlsaMessage);
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
 
 struct SdlSound::Impl {
     bool initTried = false;
@@ -33,6 +58,7 @@ struct SdlSound::Impl {
         initTried = true;
         // Otherwise SDL takes over SIGINT and SIGTERM and the program no longer stops on them.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        quietAlsa();
         initOk = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (!initOk)
             return;

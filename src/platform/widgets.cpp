@@ -7,6 +7,16 @@
 
 #include <algorithm>
 
+namespace {
+
+// Only the left button clicks; the others still reach pressed and released.
+bool isClick(const QWidget* box, const QMouseEvent* event)
+{
+    return event->button() == Qt::LeftButton && box->rect().contains(event->position().toPoint());
+}
+
+}  // namespace
+
 // ---- PictureBox ----
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
@@ -90,7 +100,7 @@ void PictureBox::mousePressEvent(QMouseEvent* event)
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
     emit released(event->button(), event->modifiers());
-    if (rect().contains(event->position().toPoint()))
+    if (isClick(this, event))
         emit clicked();
 }
 
@@ -143,13 +153,14 @@ void ImageBox::mousePressEvent(QMouseEvent* event)
 void ImageBox::mouseReleaseEvent(QMouseEvent* event)
 {
     emit released(event->button(), event->modifiers());
-    if (rect().contains(event->position().toPoint()))
+    if (isClick(this, event))
         emit clicked();
 }
 
-void ImageBox::mouseDoubleClickEvent(QMouseEvent*)
+void ImageBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    emit doubleClicked();
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
 }
 
 // ---- Shape ----

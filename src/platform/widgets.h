@@ -33,7 +33,7 @@ public:
     void pset(int x, int y, std::uint32_t bgr);
 
 signals:
-    void clicked();
+    void clicked();  // the left button only; pressed and released carry every button
     void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void released(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
@@ -63,6 +63,7 @@ public:
     bool hasPicture() const { return !image_.isNull(); }
 
 signals:
+    // Both for the left button only; pressed and released carry every button.
     void clicked();
     void doubleClicked();
     void pressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);

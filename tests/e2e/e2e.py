@@ -479,6 +479,53 @@ def full_road(s):
     quit_program(s)
 
 
+def centring_offset(screen, outer):
+    """How far a rectangle lies from the centre of the screen, as (dx, dy) of its top-left corner."""
+    return (outer[0] - (screen[0] - outer[2]) // 2, outer[1] - (screen[1] - outer[3]) // 2)
+
+
+@case
+def main_window_centred_with_its_frame(s):
+    """Under a window manager the main window is centred by its outer size, title bar and borders
+    included, and stays where the user moves it afterwards."""
+    s.start_window_manager()
+    s.launch()
+    s.note("starting the program under a window manager")
+
+    def main_window():
+        s.check_running()
+        for wid in s.windows("^Zandrelo$"):
+            geometry = s.geometry(wid)
+            if geometry and geometry[2:] == (layout.MAIN_W, layout.MAIN_H):
+                return wid
+        return None
+    main = wait_for(main_window, 40, "the main window")
+    screen = (layout.SCREEN_W, layout.SCREEN_H)
+
+    def framed_and_centred():
+        outer = s.outer_geometry(main)
+        if outer is None or outer[2:] == (layout.MAIN_W, layout.MAIN_H):
+            return None  # not framed yet
+        offset = centring_offset(screen, outer)
+        return (outer, offset) if all(abs(d) <= 1 for d in offset) else None
+    try:
+        outer, offset = wait_for(framed_and_centred, 10, "the framed main window to be centred", interval=0.2)
+    except Failure:
+        outer = s.outer_geometry(main)
+        raise Failure(f"the main window's frame is {outer}, off the centre by "
+                      f"{centring_offset(screen, outer) if outer else '?'}")
+    s.note(f"frame {outer}, off the centre by {offset}")
+
+    # Centring happens once: a window the user moves stays there.
+    s.settle(1.0)
+    check(s.outer_geometry(main) == outer, f"the frame moved by itself to {s.outer_geometry(main)}")
+    s._x(["xdotool", "windowmove", "--sync", str(main), "40", "50"], check=False)
+    moved = wait_for(lambda: (lambda g: g if g and g != outer else None)(s.outer_geometry(main)), 5,
+                     "the window to follow a move")
+    s.settle(1.0)
+    check(s.outer_geometry(main) == moved, f"the window went from {moved} to {s.outer_geometry(main)} by itself")
+
+
 def main():
     if len(sys.argv) != 4 or sys.argv[3] not in CASES:
         print(__doc__ + "cases: " + ", ".join(CASES), file=sys.stderr)
@@ -490,10 +537,13 @@ def main():
     program_dir, source_dir, name = sys.argv[1:]
     began = time.monotonic()
     s = harness.Session(program_dir, source_dir, name)
-    ok = False
+    ok = skipped = False
     try:
         CASES[name](s)
         ok = True
+    except harness.Skipped as e:
+        print(f"skipped: {e}")
+        ok = skipped = True
     except Failure as e:
         print(f"FAILED: {e}")
         try:
@@ -504,6 +554,8 @@ def main():
             print(f"(no picture of the screen: {shot_error})")
     finally:
         s.close(keep=not ok or os.environ.get("ZANDRELO_E2E_KEEP") == "1")
+    if skipped:
+        return harness.SKIP
     print(f"{name}: {'passed' if ok else 'failed'} in {time.monotonic() - began:.1f} s")
     return 0 if ok else 1
 

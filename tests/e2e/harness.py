@@ -22,6 +22,10 @@ class Failure(Exception):
     pass
 
 
+class Skipped(Exception):
+    """The case cannot run on this machine (a tool it needs is missing)."""
+
+
 def tools_missing():
     needed = ["Xvfb", "xdotool", "xclip"]
     missing = [t for t in needed if shutil.which(t) is None]
@@ -116,6 +120,7 @@ class Session:
         os.makedirs(self.runtime, mode=0o700)
         os.chmod(self.runtime, 0o700)
         self.xvfb = None
+        self.window_manager = None
         self.proc = None
         self.main = None  # X window id of the main window
         self.log = open(os.path.join(self.root, "program.log"), "w")
@@ -173,10 +178,31 @@ class Session:
     def write_settings(self, sections):
         write_ini(self.settings_file(), sections)
 
-    def start(self, timeout=40):
-        """Starts the program and waits for the main window to be mapped after the splash."""
+    def start_window_manager(self, command=("openbox", "--sm-disable")):
+        """Runs a window manager on the display, for the cases that need windows framed; the others
+        run without one. Waits until it has taken the screen over (EWMH's check window)."""
+        missing = [t for t in (command[0], "xprop", "xwininfo") if shutil.which(t) is None]
+        if missing:
+            raise Skipped("missing " + ", ".join(missing))
+        self.window_manager = subprocess.Popen(list(command), env=self.env, stdout=self.log, stderr=self.log,
+                                               start_new_session=True)
+
+        def running():
+            if self.window_manager.poll() is not None:
+                raise Failure(f"{command[0]} ended with code {self.window_manager.returncode}")
+            result = self._x(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
+            return "window id #" in result.stdout
+        wait_for(running, 20, f"{command[0]} to manage the screen")
+        self.note(f"{command[0]} manages the screen")
+
+    def launch(self):
+        """Starts the program without waiting for anything."""
         self.proc = subprocess.Popen([os.path.join(self.program_dir, "zandrelo")], cwd=self.work, env=self.env,
                                      stdout=self.log, stderr=self.log, start_new_session=True)
+
+    def start(self, timeout=40):
+        """Starts the program and waits for the main window to be mapped after the splash."""
+        self.launch()
         self.splash_seen = False
 
         def main_window():
@@ -209,6 +235,17 @@ class Session:
         except subprocess.TimeoutExpired:
             raise Failure(f"the program did not end within {timeout} s")
 
+    @staticmethod
+    def _stop(proc):
+        if proc is None or proc.poll() is not None:
+            return
+        os.killpg(proc.pid, signal.SIGTERM)
+        try:
+            proc.wait(5)
+        except subprocess.TimeoutExpired:
+            os.killpg(proc.pid, signal.SIGKILL)
+            proc.wait(5)
+
     def stop_program(self):
         if self.proc is None:
             return
@@ -225,6 +262,7 @@ class Session:
     def close(self, keep=False):
         try:
             self.stop_program()
+            self._stop(self.window_manager)
         finally:
             if self.xvfb is not None and self.xvfb.poll() is None:
                 self.xvfb.terminate()
@@ -263,6 +301,32 @@ class Session:
         try:
             return (int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"]))
         except (KeyError, ValueError):
+            return None
+
+    def _xwininfo(self, args):
+        result = self._x(["xwininfo", *args], check=False)
+        return result.stdout if result.returncode == 0 else None
+
+    def outer_geometry(self, wid):
+        """(x, y, width, height) of the window with the frame the window manager put round it: its
+        ancestor that is a child of the root window (the window itself when nobody reparented it)."""
+        while True:
+            tree = self._xwininfo(["-tree", "-id", str(wid)])
+            if tree is None:
+                return None
+            ids = dict(re.findall(r"^\s*(Root|Parent) window id: (0x[0-9a-f]+)", tree, re.M))
+            if "Parent" not in ids or ids["Parent"] == ids.get("Root"):
+                break
+            wid = int(ids["Parent"], 16)
+        info = self._xwininfo(["-id", str(wid)])
+        if info is None:
+            return None
+        values = dict(re.findall(r"^\s*([A-Za-z -]+):\s+(-?\d+)\s*$", info, re.M))
+        try:
+            border = int(values["Border width"])
+            return (int(values["Absolute upper-left X"]) - border, int(values["Absolute upper-left Y"]) - border,
+                    int(values["Width"]) + 2 * border, int(values["Height"]) + 2 * border)
+        except KeyError:
             return None
 
     def window_name(self, wid):

@@ -1,11 +1,16 @@
 #include "platform/sdl_sound.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -117,4 +122,71 @@ TEST(SdlSound, WithoutADeviceItIsSilentButKeepsTheTime)
         EXPECT_FALSE(sound.play(wav, SND_ASYNC | SND_NOSTOP));
     }
     qputenv("SDL_AUDIODRIVER", driver);
+}
+
+namespace {
+
+bool alsaAvailable()
+{
+    bool built = false;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
+        built = built || qstrcmp(SDL_GetAudioDriver(i), "alsa") == 0;
+    void* alsa = built ? dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL) : nullptr;
+    if (alsa)
+        dlclose(alsa);
+    return alsa != nullptr;
+}
+
+}  // namespace
+
+// ALSA's complaints go to the process's own stderr, so each case runs this test again in a child
+// with an ALSA configuration of its own.
+TEST(SdlSound, AlsaStaysQuietWithoutADeviceAndStillPlaysWithOne)
+{
+    const QByteArray childWav = qgetenv("ZANDRELO_SOUND_CHILD");
+    if (!childWav.isEmpty()) {
+        SdlSound sound;
+        std::printf("audible=%d\n", int(sound.play(QFile::decodeName(childWav), SND_NODEFAULT)));
+        return;
+    }
+    if (!alsaAvailable())
+        GTEST_SKIP() << "SDL without ALSA, or no libasound";
+
+    QTemporaryDir dir;
+    const QString wav = writeWav(dir, QStringLiteral("click.wav"), 0.1);
+    struct Case {
+        const char* name;
+        const char* config;
+        bool audible;
+    };
+    const Case cases[] = {
+        {"no such card", "pcm.!default { type hw card nosuchcard }\n", false},
+        {"no such device", "pcm.!default { type plug slave.pcm nosuchpcm }\n", false},
+        {"a device", "pcm.!default { type null }\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString config = dir.filePath(QStringLiteral("asound.conf"));
+        QFile f(config);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.config);
+        f.close();
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("alsa"));
+        env.insert(QStringLiteral("ALSA_CONFIG_PATH"), config);
+        env.insert(QStringLiteral("ZANDRELO_SOUND_CHILD"), wav);
+        child.setProcessEnvironment(env);
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=%1.%2")
+                         .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()))});
+        ASSERT_TRUE(child.waitForFinished(30000));
+        EXPECT_EQ(child.exitCode(), 0);
+        const QByteArray out = child.readAllStandardOutput();
+        const QByteArray err = child.readAllStandardError();
+        EXPECT_TRUE(out.contains(c.audible ? "audible=1" : "audible=0")) << out.toStdString();
+        EXPECT_FALSE(err.contains("ALSA")) << err.toStdString();
+    }
 }

@@ -144,3 +144,71 @@ TEST(ImageBox, ClicksAndDoubleClicksReachTheHandlers)
     box.setPicture(img);
     EXPECT_EQ(box.size(), QSize(30, 20));
 }
+
+namespace {
+
+struct Press {
+    Qt::MouseButton button;
+    Qt::KeyboardModifiers modifiers;
+    bool operator==(const Press&) const = default;
+};
+
+struct Seen {
+    int clicks = 0;    // after a single click
+    int doubles = -1;  // after a double click, for a box that has the signal
+    std::vector<Press> pressed;
+    std::vector<Press> released;
+};
+
+template <class Box>
+Seen clickWith(Qt::MouseButton button)
+{
+    QWidget window;
+    window.resize(100, 100);
+    Box box(&window);
+    box.setGeometry(10, 10, 40, 40);
+    window.show();
+    Seen seen;
+    QObject::connect(&box, &Box::clicked, &box, [&] { ++seen.clicks; });
+    QObject::connect(&box, &Box::pressed, &box, [&](Qt::MouseButton b, Qt::KeyboardModifiers m) {
+        seen.pressed.push_back({b, m});
+    });
+    QObject::connect(&box, &Box::released, &box, [&](Qt::MouseButton b, Qt::KeyboardModifiers m) {
+        seen.released.push_back({b, m});
+    });
+    QTest::mouseClick(&box, button, Qt::ShiftModifier | Qt::ControlModifier);
+    if constexpr (std::is_same_v<Box, ImageBox>) {
+        seen.doubles = 0;
+        QObject::connect(&box, &Box::doubleClicked, &box, [&] { ++seen.doubles; });
+        QTest::mouseDClick(&box, button);
+    }
+    return seen;
+}
+
+}  // namespace
+
+TEST(PictureBoxes, OnlyTheLeftButtonClicksButEveryButtonIsPressed)
+{
+    struct Case {
+        const char* box;
+        Seen (*click)(Qt::MouseButton);
+    };
+    const Case boxes[] = {{"PictureBox", clickWith<PictureBox>}, {"ImageBox", clickWith<ImageBox>}};
+    for (const Case& c : boxes) {
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            SCOPED_TRACE(std::string(c.box) + ", button " + std::to_string(int(button)));
+            const Seen seen = c.click(button);
+            const bool left = button == Qt::LeftButton;
+            EXPECT_EQ(seen.clicks, left ? 1 : 0);
+            if (seen.doubles >= 0) {
+                EXPECT_EQ(seen.doubles, left ? 1 : 0);
+            }
+            // The banner's press handler needs the button and the keys held with it, whichever button.
+            const Press held{button, Qt::ShiftModifier | Qt::ControlModifier};
+            ASSERT_FALSE(seen.pressed.empty());
+            EXPECT_EQ(seen.pressed.front(), held);
+            ASSERT_FALSE(seen.released.empty());
+            EXPECT_EQ(seen.released.front(), held);
+        }
+    }
+}
