@@ -40,8 +40,8 @@ struct Copy {
     QString destination;
 };
 
-// Where a file of this name goes in the default directory. An empty folder gives "/name", the top
-// folder, which is where such a definition has always sent its files.
+// Where a file of this name goes in the default directory: folder, "/", name. The commands fill an
+// empty Default Directory before they get here.
 QString destination_in(const QString& folder, const QString& name);
 
 // The copies of one run, in the order they are made: the two class files, the up and down images,

@@ -47,7 +47,7 @@ public:
     virtual MsgAnswer show(const MessageRequest& request) = 0;
 };
 
-// Flags of play(), with the meanings the program was written against.
+// Flags of play().
 constexpr unsigned SND_ASYNC = 0x0001;      // return at once
 constexpr unsigned SND_NODEFAULT = 0x0002;  // an unplayable file plays nothing
 constexpr unsigned SND_NOSTOP = 0x0010;     // while a sound is sounding, play nothing

@@ -142,7 +142,7 @@ TEST(CopyPlan, ClassFilesThenImagesThenSound)
     FragmentInput silent = example(1);
     silent.sound.clear();
     EXPECT_EQ(copy_plan(silent, QStringLiteral("/prog"), QStringLiteral("/web")).size(), 4u);
-    // An empty default directory names the top folder, as it always did; nothing here copies there.
+    // The folder is joined as it is given; nothing here copies anything.
     EXPECT_EQ(copy_plan(silent, QStringLiteral("/prog"), QString())[1].destination, QStringLiteral("/button.class"));
     EXPECT_EQ(copy_plan(silent, QStringLiteral("/prog"), QStringLiteral("/web/"))[2].destination,
               QStringLiteral("/web//up.gif"));

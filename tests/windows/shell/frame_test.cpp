@@ -105,6 +105,19 @@ TEST_F(Frame, NewSaysNotImplementedAndIsReachedByItsAccessKey)
     EXPECT_TRUE(QTest::qWaitFor([&] { return t.messages.shown.size() == 2; }, 2000));
 }
 
+// Tab walks the toolbar first: Preview, then New although it lies out of sight, then Open.
+TEST_F(Frame, NewIsTheSecondStopOfTheTabOrder)
+{
+    std::vector<QWidget*> stops;
+    for (QWidget* at = w->nextInFocusChain(); at != w.get() && stops.size() < 3; at = at->nextInFocusChain())
+        if (at->focusPolicy() & Qt::TabFocus)
+            stops.push_back(at);
+    ASSERT_EQ(stops.size(), 3u);
+    EXPECT_EQ(stops[0], w->SSCommand1);
+    EXPECT_EQ(stops[1], w->SSCommand2);
+    EXPECT_EQ(stops[2], w->SSCommand3);
+}
+
 TEST_F(Frame, HelpButtonAndF1OpenTheHelpFile)
 {
     w->SSCommand7->click();

@@ -1,4 +1,4 @@
-#include "windows/applet/button_fixture.h"
+#include "windows/shell/button_fixture.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

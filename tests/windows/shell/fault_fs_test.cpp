@@ -1,6 +1,6 @@
 // Compile and Preview with a default directory that cannot take the files: full, or read-only.
 // The copies fail without a word, a page that cannot be written is reported, and no old file is lost.
-#include "windows/applet/button_fixture.h"
+#include "windows/shell/button_fixture.h"
 #include "base/ini.h"
 #include "support/unwritable.h"
 

@@ -1,4 +1,4 @@
-#include "windows/applet/button_fixture.h"
+#include "windows/shell/button_fixture.h"
 #include "platform/real_layers.h"
 #include "base/ini.h"
 

@@ -1,5 +1,5 @@
 #include "windows/definition/add_url_dialog.h"
-#include "windows/definition/main_fixture.h"
+#include "windows/shell/main_fixture.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "windows/imaging/imaging_fixture.h"
+#include "windows/shell/imaging_fixture.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -59,6 +59,7 @@ TEST_F(ImagingTest, CreateOpensAndEveryCancelParks)
         EXPECT_FALSE(wiz().isHidden());
         EXPECT_EQ(wiz().pos(), QPoint(72, 88));
         EXPECT_EQ(wiz().currentIndex(), 0);
+        EXPECT_EQ(w->focusWidget(), wiz().step1->ElasticPanel2) << "the keyboard starts on Get Image";
 
         wiz().setCurrentIndex(page);
         cancel->click();

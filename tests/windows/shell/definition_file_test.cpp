@@ -2,7 +2,7 @@
 #include "platform/geometry.h"
 #include "support/unwritable.h"
 #include "windows/definition/add_url_dialog.h"
-#include "windows/definition/main_fixture.h"
+#include "windows/shell/main_fixture.h"
 
 #include <QDir>
 #include <functional>

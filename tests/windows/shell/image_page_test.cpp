@@ -1,4 +1,4 @@
-#include "windows/definition/main_fixture.h"
+#include "windows/shell/main_fixture.h"
 
 #include <QTest>
 
@@ -99,4 +99,17 @@ TEST_F(ImagePageTest, ClickingAThumbnailFillsAnEmptyDefaultDirectoryOnly)
     EXPECT_EQ(Text7()->text(), QStringLiteral("/web"));
     EXPECT_FALSE(image().Shape1[0]->isHidden());
     EXPECT_TRUE(image().Shape1[1]->isHidden());
+}
+
+// The size boxes count the pictures in the two slots, not the wizard's boxes that Create empties.
+TEST_F(ImagePageTest, SizeBoxesFollowTheSlotsAfterTheWizardOpens)
+{
+    const QString up = picture(QStringLiteral("up.bmp"), 88, 31);
+    loadInto(0, up);
+    loadInto(1, picture(QStringLiteral("down.bmp"), 200, 100));
+    w.SSCommand13_Click();
+    w.wizard->cancel();
+    loadInto(0, up);
+    EXPECT_EQ(props().Text9->text(), QStringLiteral("200"));
+    EXPECT_EQ(props().Text10->text(), QStringLiteral("100"));
 }

@@ -1,5 +1,5 @@
 #include "support/unwritable.h"
-#include "windows/imaging/imaging_fixture.h"
+#include "windows/shell/imaging_fixture.h"
 
 #include "windows/definition/image_page.h"
 #include "windows/definition/properties_page.h"
