@@ -35,8 +35,7 @@ W* captioned(QWidget* parent, const char* name, const QString& caption, int left
     return w;
 }
 
-inline QLabel* label(QWidget* parent, const char* name, const char* text, int left, int top, int width,
-                     int height)
+inline QLabel* label(QWidget* parent, const char* name, const char* text, int left, int top, int width, int height)
 {
     return captioned<QLabel>(parent, name, QString::fromLatin1(text), left, top, width, height);
 }

@@ -17,7 +17,10 @@ bool ImagingControl::LoadFile(const QString& path)
     return true;
 }
 
-void ImagingControl::LoadPicture(const QImage& picture) { adopt(picture); }
+void ImagingControl::LoadPicture(const QImage& picture)
+{
+    adopt(picture);
+}
 
 bool ImagingControl::Save(const QString& path, int code, int quality)
 {

@@ -81,9 +81,15 @@ void frmAddURL::Picture1_Click()
     Text1->setText(file_name_of(dialog_.FileName));
 }
 
-void frmAddURL::Command2_Click() { hide(); }
+void frmAddURL::Command2_Click()
+{
+    hide();
+}
 
-void frmAddURL::Command3_Click() { platform_.help.showContents(platform_.helpFile()); }
+void frmAddURL::Command3_Click()
+{
+    platform_.help.showContents(platform_.helpFile());
+}
 
 void frmAddURL::closeEvent(QCloseEvent* event)
 {

@@ -13,9 +13,9 @@ class ImagingControl;
 struct OpenedDefinition {
     QString path;
     ButtonDefinition definition;
-    QImage up;                // null when there is none or it failed to load
+    QImage up;  // null when there is none or it failed to load
     QImage down;
-    QStringList failures;     // one message for each picture that failed, shown once all is in place
+    QStringList failures;  // one message for each picture that failed, shown once all is in place
 };
 
 // Asks for a file and reads it. No value when the dialog was cancelled, or the file cannot be read or

@@ -54,13 +54,25 @@ void ImagePage::Image1_Click(int i)
     Shape1[1]->setVisible(i != 0);
 }
 
-void ImagePage::Image1_DblClick(int) { add_file2(); }
+void ImagePage::Image1_DblClick(int)
+{
+    add_file2();
+}
 
-void ImagePage::Image2_MouseDown() { Image2->setPicture(Image1[1]->picture()); }
+void ImagePage::Image2_MouseDown()
+{
+    Image2->setPicture(Image1[1]->picture());
+}
 
-void ImagePage::Image2_MouseUp() { Image2->setPicture(Image1[0]->picture()); }
+void ImagePage::Image2_MouseUp()
+{
+    Image2->setPicture(Image1[0]->picture());
+}
 
-bool ImagePage::upSlotSelected() const { return !Shape1[0]->isHidden(); }
+bool ImagePage::upSlotSelected() const
+{
+    return !Shape1[0]->isHidden();
+}
 
 void ImagePage::add_file2()
 {
@@ -90,7 +102,10 @@ void ImagePage::showUpPicture(const QImage& up)
     Image2->setPicture(Image1[0]->picture());
 }
 
-void ImagePage::showDownPicture(const QImage& down) { Image1[1]->setPicture(down); }
+void ImagePage::showDownPicture(const QImage& down)
+{
+    Image1[1]->setPicture(down);
+}
 
 void ImagePage::showPictures(const QImage& up, const QImage& down)
 {

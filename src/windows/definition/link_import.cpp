@@ -35,8 +35,8 @@ void LinksPage::command6_Click()
         const qint64 n = file.read(buffer.data(), buffer.size());
         if (n < 0) {
             addFound();
-            MsgBox(platform_, QStringLiteral("The file \"%1\" could not be read to its end: %2.")
-                                  .arg(path, file.errorString()));
+            MsgBox(platform_,
+                   QStringLiteral("The file \"%1\" could not be read to its end: %2.").arg(path, file.errorString()));
             return;
         }
         if (n == 0)

@@ -132,7 +132,10 @@ void LinksPage::ElasticPanel1_Click()
         clearRows();
 }
 
-void LinksPage::List1_MouseDown() { Combo4->setCurrentIndex(selectedListRow(List1)); }
+void LinksPage::List1_MouseDown()
+{
+    Combo4->setCurrentIndex(selectedListRow(List1));
+}
 
 QStringList LinksPage::rows() const
 {
@@ -143,9 +146,15 @@ QStringList LinksPage::rows() const
     return r;
 }
 
-int LinksPage::selectedRow() const { return Combo4->currentIndex(); }
+int LinksPage::selectedRow() const
+{
+    return Combo4->currentIndex();
+}
 
-void LinksPage::appendRow(const QString& url) { appendRows({url}); }
+void LinksPage::appendRow(const QString& url)
+{
+    appendRows({url});
+}
 
 void LinksPage::appendRows(const QStringList& urls)
 {

@@ -45,4 +45,7 @@ void fRender::setProgress(double value)
     ++repaints;
 }
 
-void fRender::showDrawn() { show_drawn(this); }
+void fRender::showDrawn()
+{
+    show_drawn(this);
+}

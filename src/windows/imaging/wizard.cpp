@@ -25,8 +25,7 @@ QGroupBox* pageFrame(QWidget* page, const char* name, const char* caption)
     return frame(page, name, caption, 0, 0, 4845, 3420);
 }
 
-PictureButton* button(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
-                      int height)
+PictureButton* button(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height)
 {
     return captioned<PictureButton>(parent, name, QString::fromLatin1(caption), left, top, width, height);
 }
@@ -132,8 +131,8 @@ Step2Page::Step2Page(Wizard& wizard, QWidget* parent) : QWidget(parent), w(wizar
         {2520, 480, 735, 735}, {3720, 480, 735, 765}, {3720, 1680, 765, 765}, {2520, 1680, 765, 765}};
     const char* names[4] = {"Picture4_0", "Picture4_1", "Picture4_2", "Picture4_3"};
     for (int i = 0; i < 4; ++i) {
-        auto* p = control<PictureBox>(Frame8, names[i], corners[i].left, corners[i].top, corners[i].width,
-                                      corners[i].height);
+        auto* p =
+            control<PictureBox>(Frame8, names[i], corners[i].left, corners[i].top, corners[i].width, corners[i].height);
         p->setBackgroundColour(0x00FFFFFF);
         p->setAutoSize(true);
         connect(p, &PictureBox::clicked, this, [this, i] { Picture4_Click(i); });
@@ -192,7 +191,10 @@ void Step3Page::Picture5_MouseDown()
     Picture5->setPicture(Picture6->picture());
 }
 
-void Step3Page::Picture5_MouseUp() { Picture5->setPicture(w.Picture1.picture()); }
+void Step3Page::Picture5_MouseUp()
+{
+    Picture5->setPicture(w.Picture1.picture());
+}
 
 // ---- Step 4: save ----
 
@@ -217,8 +219,8 @@ Step4Page::Step4Page(Wizard& wizard, QWidget* parent) : QWidget(parent)
 
 Wizard::Wizard(Platform& platform_, CommonDialog& dialog_, Flags& flags_, ImagingControl& Imaging1_,
                PictureBox& Picture1_, QWidget& pages, QWidget* parent)
-    : QTabWidget(parent), platform(platform_), dialog(dialog_), flags(flags_), Imaging1(Imaging1_),
-      Picture1(Picture1_), pages_(pages)
+    : QTabWidget(parent), platform(platform_), dialog(dialog_), flags(flags_), Imaging1(Imaging1_), Picture1(Picture1_),
+      pages_(pages)
 {
     step1 = new Step1Page(*this, this);
     step2 = new Step2Page(*this, this);
@@ -255,7 +257,10 @@ void Wizard::cancel()
     state_ = State::Parked;
 }
 
-bool Wizard::isOpen() const { return state_ == State::Open; }
+bool Wizard::isOpen() const
+{
+    return state_ == State::Open;
+}
 
 fRender& Wizard::renderWindow()
 {

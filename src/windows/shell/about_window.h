@@ -41,4 +41,3 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
 };
-

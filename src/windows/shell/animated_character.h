@@ -16,9 +16,9 @@ public:
 
     PictureBox* Picture8 = nullptr;
     PictureClip PictureClip2;
-    QTimer* Timer2 = nullptr;  // 20000 ms, on
-    QTimer* Timer3 = nullptr;  // 100 ms, off
-    int shownCell = 0;         // the cell Picture8 shows
+    QTimer* Timer2 = nullptr;    // 20000 ms, on
+    QTimer* Timer3 = nullptr;    // 100 ms, off
+    int shownCell = 0;           // the cell Picture8 shows
     qint16 animation_frame = 0;  // the cell of the running animation, 1 to 8
 
     // The random draw 0 <= r < 1; tests replace it.

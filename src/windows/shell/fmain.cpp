@@ -31,7 +31,6 @@ namespace {
 
 constexpr int kOptionsPage = 3;
 
-
 }  // namespace
 
 fMain::fMain(Platform& p, QWidget* parent) : QWidget(parent), platform(p), CommonDialog1(p.dialogs)
@@ -83,8 +82,8 @@ void fMain::buildToolbar()
         {&SSCommand7, "SSCommand7", "&Help", 4440, "Get Help", 296, "tool_help"},
     };
     for (std::size_t i = 0; i < std::size(tools); ++i) {
-        auto* b = captioned<PictureButton>(this, tools[i].name, QString::fromLatin1(tools[i].caption),
-                                           tools[i].left, i == 1 ? 3960 : 0, 735, 855);
+        auto* b = captioned<PictureButton>(this, tools[i].name, QString::fromLatin1(tools[i].caption), tools[i].left,
+                                           i == 1 ? 3960 : 0, 735, 855);
         b->tag = QString::fromLatin1(tools[i].tip);
         b->setPicture(QImage(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(tools[i].icon))));
         const int tipLeft = tools[i].tipLeft;
@@ -344,7 +343,10 @@ void fMain::SSCommand1_Click()
         SSTab1->setCurrentIndex(kOptionsPage);
 }
 
-void fMain::SSCommand13_Click() { wizard->open(); }
+void fMain::SSCommand13_Click()
+{
+    wizard->open();
+}
 
 void fMain::closeEvent(QCloseEvent* event)
 {

@@ -91,14 +91,14 @@ public:
     void Form_Load();
     void tooltip(const QString& tool_tag, int X);
     void Timer1_Timer();
-    void SSCommand1_Click();   // Preview
-    void SSCommand2_Click();   // New
-    void SSCommand3_Click();   // Open
-    void SSCommand4_Click();   // Save
-    void SSCommand13_Click();  // Create
-    void SSCommand5_Click();   // Compile
-    void SSCommand6_Click();   // Quit
-    void SSCommand7_Click();   // Help
+    void SSCommand1_Click();                                                       // Preview
+    void SSCommand2_Click();                                                       // New
+    void SSCommand3_Click();                                                       // Open
+    void SSCommand4_Click();                                                       // Save
+    void SSCommand13_Click();                                                      // Create
+    void SSCommand5_Click();                                                       // Compile
+    void SSCommand6_Click();                                                       // Quit
+    void SSCommand7_Click();                                                       // Help
     void Picture3_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift);  // about window
 
 protected:

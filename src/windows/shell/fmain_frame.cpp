@@ -18,8 +18,8 @@ namespace {
 QString aboutText()
 {
     const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("Zandrelo 1.27") + crlf + QStringLiteral("Copyright (C) the Zandrelo authors") + crlf +
-           crlf + QStringLiteral("Press F1 or click Help to read more about Zandrelo in its help file.");
+    return QStringLiteral("Zandrelo 1.27") + crlf + QStringLiteral("Copyright (C) the Zandrelo authors") + crlf + crlf +
+           QStringLiteral("Press F1 or click Help to read more about Zandrelo in its help file.");
 }
 
 }  // namespace
@@ -79,14 +79,26 @@ void fMain::tooltip(const QString& tool_tag, int X)
         Timer1->start();
 }
 
-void fMain::Timer1_Timer() { Label29->hide(); }
+void fMain::Timer1_Timer()
+{
+    Label29->hide();
+}
 
-void fMain::SSCommand2_Click() { MsgBox(platform, QStringLiteral("Not implemented")); }
+void fMain::SSCommand2_Click()
+{
+    MsgBox(platform, QStringLiteral("Not implemented"));
+}
 
 // Ends the event loop without closing the other windows: nothing is asked and nothing is saved.
-void fMain::SSCommand6_Click() { QCoreApplication::exit(0); }
+void fMain::SSCommand6_Click()
+{
+    QCoreApplication::exit(0);
+}
 
-void fMain::SSCommand7_Click() { platform.help.showContents(platform.helpFile()); }
+void fMain::SSCommand7_Click()
+{
+    platform.help.showContents(platform.helpFile());
+}
 
 // A press with Shift, Ctrl or Alt held opens the about window (or shows it again).
 void fMain::Picture3_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers shift)

@@ -25,8 +25,7 @@ QLabel* caption(QWidget* parent, const char* name, const char* text, int l, int 
 }  // namespace
 
 OptionsPage::OptionsPage(Platform& platform, CommonDialog& dialog, AnimatedCharacter& character, QWidget* parent)
-    : QWidget(parent), platform_(platform), dialog_(dialog), character_(character),
-      settings_(platform.settingsFile())
+    : QWidget(parent), platform_(platform), dialog_(dialog), character_(character), settings_(platform.settingsFile())
 {
     setObjectName(QStringLiteral("Frame5"));
     resize(6645 / kTwipsPerPixel, 4440 / kTwipsPerPixel);
@@ -68,11 +67,20 @@ void OptionsPage::Check1_Click()
     character_.setTimer2Enabled(!Check1->isChecked());
 }
 
-void OptionsPage::Check2_Click() { settings_.writeShowTooltips(Check2->isChecked()); }
+void OptionsPage::Check2_Click()
+{
+    settings_.writeShowTooltips(Check2->isChecked());
+}
 
-void OptionsPage::Text7_LostFocus() { settings_.writeDefaultDirectory(Text7->text()); }
+void OptionsPage::Text7_LostFocus()
+{
+    settings_.writeDefaultDirectory(Text7->text());
+}
 
-void OptionsPage::Text8_Change() { settings_.writeDefaultBrowser(Text8->text()); }
+void OptionsPage::Text8_Change()
+{
+    settings_.writeDefaultBrowser(Text8->text());
+}
 
 void OptionsPage::SSCommand12_Click()
 {
@@ -102,9 +110,15 @@ void OptionsPage::apply(const Settings& s)
         Text8->setText(s.defaultBrowser);
 }
 
-bool OptionsPage::showTooltips() const { return Check2->isChecked(); }
+bool OptionsPage::showTooltips() const
+{
+    return Check2->isChecked();
+}
 
-QString OptionsPage::defaultDirectory() const { return Text7->text(); }
+QString OptionsPage::defaultDirectory() const
+{
+    return Text7->text();
+}
 
 void OptionsPage::setDefaultDirectory(const QString& folder)
 {
@@ -118,7 +132,10 @@ void OptionsPage::fillEmptyDefaultDirectory()
         Text7->setText(platform_.programFolder + QLatin1Char('/'));
 }
 
-QString OptionsPage::defaultBrowser() const { return Text8->text(); }
+QString OptionsPage::defaultBrowser() const
+{
+    return Text8->text();
+}
 
 bool OptionsPage::eventFilter(QObject* watched, QEvent* event)
 {

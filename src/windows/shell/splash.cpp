@@ -1,11 +1,11 @@
 #include "windows/shell/splash.h"
 
+#include "base/paths.h"
 #include "platform/geometry.h"
 #include "platform/show_drawn.h"
 #include "windows/preview/choose_window.h"
 #include "windows/shell/fmain.h"
 #include "windows/shell/options_page.h"
-#include "base/paths.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -140,7 +140,10 @@ void fSplash::Form_Load()
     main_.show();
 }
 
-std::unique_ptr<fSplash> Main(fMain& main) { return Main(main, wait_seconds); }
+std::unique_ptr<fSplash> Main(fMain& main)
+{
+    return Main(main, wait_seconds);
+}
 
 std::unique_ptr<fSplash> Main(fMain& main, std::function<void(float)> wait)
 {

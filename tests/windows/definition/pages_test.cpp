@@ -37,8 +37,8 @@ protected:
     void press(int row, Qt::KeyboardModifiers keys = {})
     {
         QListWidget* list = links.List1;
-        const QPoint at = row < 0 ? QPoint(10, list->viewport()->height() - 5)
-                                  : list->visualItemRect(list->item(row)).center();
+        const QPoint at =
+            row < 0 ? QPoint(10, list->viewport()->height() - 5) : list->visualItemRect(list->item(row)).center();
         QTest::mousePress(list->viewport(), Qt::LeftButton, keys, at);
         QTest::mouseRelease(list->viewport(), Qt::LeftButton, keys, at);
     }

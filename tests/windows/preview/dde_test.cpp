@@ -1,6 +1,6 @@
 #include "preview/dde.h"
-#include "windows/preview/dde_conversation.h"
 #include "support/stand_ins.h"
+#include "windows/preview/dde_conversation.h"
 
 #include <QObject>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "platform/imaging_control.h"
+#include "support/stand_ins.h"
 #include "windows/shell/about_window.h"
 #include "windows/shell/fmain.h"
-#include "support/stand_ins.h"
 
 #include <QLabel>
 #include <QPainter>

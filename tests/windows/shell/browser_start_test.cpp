@@ -1,6 +1,6 @@
-#include "windows/shell/button_fixture.h"
-#include "platform/real_layers.h"
 #include "base/ini.h"
+#include "platform/real_layers.h"
+#include "windows/shell/button_fixture.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -24,7 +24,8 @@ TEST(BrowserStart, TheBrowserGetsExactlyThePagePath)
                        "mv \"$dir/args.tmp\" \"$dir/args\"\n");
     QFile::setPermissions(browser, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     f.w->optionsPage->Text8->setText(browser);
-    ini_write(f.w->platform.settingsFile(), QStringLiteral("File Location"), QStringLiteral("Default Browser"), browser);
+    ini_write(f.w->platform.settingsFile(), QStringLiteral("File Location"), QStringLiteral("Default Browser"),
+              browser);
 
     f.w->SSCommand1_Click();
     ASSERT_TRUE(f.t.messages.shown.empty()) << f.t.messages.texts().join(QLatin1Char('|')).toStdString();

@@ -1,7 +1,7 @@
+#include "support/stand_ins.h"
 #include "windows/shell/animated_character.h"
 #include "windows/shell/fmain.h"
 #include "windows/shell/options_page.h"
-#include "support/stand_ins.h"
 
 #include <QCheckBox>
 #include <QPainter>

@@ -1,3 +1,4 @@
+#include "base/ini.h"
 #include "windows/shell/button_fixture.h"
 
 #include <QDir>
@@ -75,4 +76,33 @@ TEST(Compile, ConfirmsAlsoWhenTheCopiesCannotBeMade)
     EXPECT_TRUE(QDir(f.web()).isEmpty());
     ASSERT_EQ(f.t.messages.shown.size(), 1u);
     EXPECT_TRUE(f.t.messages.shown[0].text.startsWith(QStringLiteral("Code for your applet")));
+}
+
+// An empty Default Directory never sends files to "/": Compile and Preview first put the program's
+// folder there, and the settings file learns of it only when the user leaves the box.
+TEST(Compile, EmptyDefaultDirectoryBecomesTheProgramFolder)
+{
+    for (const bool preview : {false, true}) {
+        SCOPED_TRACE(preview ? "Preview" : "Compile");
+        ButtonFixture f;
+        f.w->optionsPage->Text7->clear();
+        QFile::remove(f.w->platform.settingsFile());
+        const QString browser = f.art(QStringLiteral("browser"));
+        writeFile(browser, "#!/bin/sh\n");
+        if (preview) {
+            f.w->optionsPage->Text8->setText(browser);
+            f.w->SSCommand1_Click();
+        } else {
+            f.w->SSCommand5_Click();
+        }
+        const QString folder = f.t.folder.path();
+        EXPECT_TRUE(f.w->optionsPage->Text7->text() == folder + QLatin1Char('/') ||
+                    f.w->optionsPage->Text7->text() == folder);
+        EXPECT_EQ(readFile(folder + QStringLiteral("/up.gif")), "up picture");
+        EXPECT_EQ(readFile(folder + QStringLiteral("/ding.au")), "ding sound");
+        EXPECT_FALSE(QFile::exists(QStringLiteral("/up.gif")));
+        EXPECT_EQ(ini_read(f.w->platform.settingsFile(), QStringLiteral("File Location"),
+                           QStringLiteral("Default Directory")),
+                  QString());
+    }
 }

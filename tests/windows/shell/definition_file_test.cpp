@@ -291,7 +291,8 @@ TEST_F(MainWindow, EveryFileDialogOfTheDefinitionIsSetUpAfresh)
         {"open", [&] { w.SSCommand3_Click(); }, "Zandrelo files (*.zdr)|*.zdr", 1, "*.zdr", open},
         {"save", [&] { w.SSCommand4_Click(); }, "Zandrelo files (*.zdr)|*.zdr", 1, "*.zdr",
          FileDialogRequest::Kind::Save},
-        {"import", [&] { w.linksPage->command6_Click(); }, "HTML files (*.htm)|*.htm|All files (*.htm)|*.*", 1, "*.htm", open},
+        {"import", [&] { w.linksPage->command6_Click(); }, "HTML files (*.htm)|*.htm|All files (*.htm)|*.*", 1, "*.htm",
+         open},
     };
     for (const Case& c : cases) {
         // What the wizard's saves leave on the shared dialog.

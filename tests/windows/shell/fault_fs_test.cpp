@@ -1,8 +1,8 @@
 // Compile and Preview with a default directory that cannot take the files: full, or read-only.
 // The copies fail without a word, a page that cannot be written is reported, and no old file is lost.
-#include "windows/shell/button_fixture.h"
 #include "base/ini.h"
 #include "support/unwritable.h"
+#include "windows/shell/button_fixture.h"
 
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -17,7 +17,8 @@ struct FaultFixture : ButtonFixture {
     {
         writeFile(browser, "#!/bin/sh\n");
         w->optionsPage->Text8->setText(browser);
-        ini_write(w->platform.settingsFile(), QStringLiteral("File Location"), QStringLiteral("Default Browser"), browser);
+        ini_write(w->platform.settingsFile(), QStringLiteral("File Location"), QStringLiteral("Default Browser"),
+                  browser);
     }
 
     // Makes `folder` the default directory, holding an old up image and an old page.

@@ -1,13 +1,13 @@
 // A main window on stand-in layers, loaded as at start-up, with helpers for picture files.
 #pragma once
 
+#include "support/stand_ins.h"
 #include "windows/definition/image_page.h"
 #include "windows/definition/links_page.h"
 #include "windows/definition/properties_page.h"
 #include "windows/imaging/wizard.h"
 #include "windows/shell/fmain.h"
 #include "windows/shell/options_page.h"
-#include "support/stand_ins.h"
 
 #include <QComboBox>
 #include <QFile>

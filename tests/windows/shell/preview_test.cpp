@@ -1,5 +1,5 @@
-#include "windows/shell/button_fixture.h"
 #include "base/ini.h"
+#include "windows/shell/button_fixture.h"
 
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -18,7 +18,8 @@ struct PreviewFixture : ButtonFixture {
     {
         writeFile(browser, "#!/bin/sh\n");
         w->optionsPage->Text8->setText(browser);
-        ini_write(w->platform.settingsFile(), QStringLiteral("File Location"), QStringLiteral("Default Browser"), browser);
+        ini_write(w->platform.settingsFile(), QStringLiteral("File Location"), QStringLiteral("Default Browser"),
+                  browser);
         w->SSTab1->setCurrentIndex(0);
     }
     QString page() const { return web(QStringLiteral("~zand.htm")); }

@@ -148,8 +148,8 @@ TEST_F(SaveTest, ExtensionDecidesTheFormat)
 {
     QDir(files.path()).mkpath(QStringLiteral("my.site"));
     const std::pair<const char*, const char*> cases[] = {
-        {"A.Jpg", "\xFF\xD8"},      {"b.GIF", "GIF8"},      {"my.site/up.jpg", "\xFF\xD8"},
-        {"up.old.jpg", "\xFF\xD8"}, {"up.jpeg", nullptr},   {"up", nullptr},
+        {"A.Jpg", "\xFF\xD8"},      {"b.GIF", "GIF8"},       {"my.site/up.jpg", "\xFF\xD8"},
+        {"up.old.jpg", "\xFF\xD8"}, {"up.jpeg", nullptr},    {"up", nullptr},
         {"up.png", nullptr},        {"my.site/up", nullptr}, {"old.bmp", nullptr}};
     // An unrelated picture already has one of the refused names.
     ASSERT_TRUE(reference::noise(7, 5, 9).save(file(QStringLiteral("old.bmp")), "BMP"));
@@ -207,7 +207,6 @@ TEST_F(SaveTest, FailedWritesNameTheFile)
     EXPECT_TRUE(t.messages.shown[1].text.contains(missing));
     EXPECT_EQ(t.dialogs.requests.size(), 1u) << "no second dialog after a failed write";
     EXPECT_EQ(w->flags.create_new_pic, 1);
-
 }
 
 // Done needs no room in the current folder: with that folder read-only it still saves both images.

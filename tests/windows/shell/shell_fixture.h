@@ -1,10 +1,10 @@
 // A main window on stand-ins, with the settings file of its temporary program folder at hand.
 #pragma once
 
-#include "windows/shell/fmain.h"
 #include "base/ini.h"
-#include "windows/shell/splash.h"
 #include "support/stand_ins.h"
+#include "windows/shell/fmain.h"
+#include "windows/shell/splash.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "windows/shell/shell_fixture.h"
 #include "windows/definition/image_page.h"
+#include "windows/shell/shell_fixture.h"
 
 #include "windows/definition/properties_page.h"
 #include "windows/preview/choose_window.h"
