@@ -1,5 +1,6 @@
 #include "windows/imaging/render_window.h"
 
+#include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/show_drawn.h"
 
@@ -18,14 +19,11 @@ fRender::fRender()
     setFixedSize(px(5205), px(1485));
     setBackground(this, 0x00C0C0C0);
 
-    Label1 = new QLabel(QStringLiteral("Creating up and down images. Please wait."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    placeTw(Label1, 1080, 360, 3255, 255);
+    Label1 = control<QLabel>(this, "Label1", 1080, 360, 3255, 255);
+    Label1->setText(QStringLiteral("Creating up and down images. Please wait."));
     setBackground(Label1, 0x00C0C0C0);
 
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    placeTw(ProgressBar1, 1080, 840, 3135, 255);
+    ProgressBar1 = control<QProgressBar>(this, "ProgressBar1", 1080, 840, 3135, 255);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);

@@ -1,5 +1,6 @@
 #include "windows/shell/about_window.h"
 
+#include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/imaging_control.h"
 
@@ -37,9 +38,8 @@ fMe::fMe(QWidget& owner) : QWidget(&owner, Qt::Window)
     resize(px(7455), px(3270));
     setBackground(this, kGrey);
 
-    Label2 = new QLabel(greeting(), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    placeTw(Label2, 45, 60, 3705, 1320);
+    Label2 = control<QLabel>(this, "Label2", 45, 60, 3705, 1320);
+    Label2->setText(greeting());
     setBackground(Label2, 0x00C0C0FF);
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -49,15 +49,12 @@ fMe::fMe(QWidget& owner) : QWidget(&owner, Qt::Window)
     greetingFont.setItalic(true);
     Label2->setFont(greetingFont);
 
-    Picture2 = new PictureBox(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    placeTw(Picture2, 4260, 120, 1335, 675);
+    Picture2 = control<PictureBox>(this, "Picture2", 4260, 120, 1335, 675);
     Picture2->setBackgroundColour(kGrey);
     Picture2->setAutoSize(true);
 
-    Label1 = new QLabel(slidingLine(), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    placeTw(Label1, 4320, kLabel1Top, 13770, 240);
+    Label1 = control<QLabel>(this, "Label1", 4320, kLabel1Top, 13770, 240);
+    Label1->setText(slidingLine());
     setBackground(Label1, 0x000000C0);
     setForeground(Label1, 0x000080FF);
     QFont lineFont(QStringLiteral("MS Sans Serif"));
@@ -67,26 +64,20 @@ fMe::fMe(QWidget& owner) : QWidget(&owner, Qt::Window)
     Label1->adjustSize();
     Label1->hide();
 
-    Command2 = new QPushButton(QStringLiteral("Cool!"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    placeTw(Command2, 60, 2640, 1485, 480);
+    Command2 = control<QPushButton>(this, "Command2", 60, 2640, 1485, 480);
+    Command2->setText(QStringLiteral("Cool!"));
     connect(Command2, &QPushButton::clicked, this, &fMe::Command2_Click);
 
-    Command1 = new QPushButton(QStringLiteral("Head Rush"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    placeTw(Command1, 1680, 2640, 1515, 495);
+    Command1 = control<QPushButton>(this, "Command1", 1680, 2640, 1515, 495);
+    Command1->setText(QStringLiteral("Head Rush"));
     connect(Command1, &QPushButton::clicked, this, &fMe::Command1_Click);
 
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    placeTw(Picture1, 150, 3900, 3135, 3120);
+    Picture1 = control<PictureBox>(this, "Picture1", 150, 3900, 3135, 3120);
     Picture1->setAutoSize(true);
     Picture1->setPicture(QImage(QStringLiteral(":/pictures/photo.png")));
     Picture1->hide();
 
-    Imaging1 = new ImagingControl(this);
-    Imaging1->setObjectName(QStringLiteral("Imaging1"));
-    placeTw(Imaging1, 120, 3195, 6195, 2340);
+    Imaging1 = control<ImagingControl>(this, "Imaging1", 120, 3195, 6195, 2340);
     Imaging1->hide();
 }
 

@@ -1,5 +1,6 @@
 #include "windows/shell/animated_character.h"
 
+#include "platform/controls.h"
 #include "platform/geometry.h"
 
 #include <QRandomGenerator>
@@ -20,9 +21,7 @@ AnimatedCharacter::AnimatedCharacter(Platform& platform, QWidget* parent)
     setObjectName(QStringLiteral("character"));
     PictureClip2 = PictureClip(QImage(QStringLiteral(":/pictures/character.png")), 2, 5);
 
-    Picture8 = new PictureBox(parent);
-    Picture8->setObjectName(QStringLiteral("Picture8"));
-    placeTw(Picture8, 5640, 120, 975, 975);
+    Picture8 = control<PictureBox>(parent, "Picture8", 5640, 120, 975, 975);
     Picture8->setBackgroundColour(0x00C0C0C0);
     Picture8->setAutoSize(true);
     show_cell(kRestCell);

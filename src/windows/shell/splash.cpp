@@ -1,6 +1,7 @@
 #include "windows/shell/splash.h"
 
 #include "base/paths.h"
+#include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/show_drawn.h"
 #include "windows/preview/choose_window.h"
@@ -25,9 +26,7 @@ QImage picture(const char* name)
 
 PictureBox* overlay(QWidget* parent, const char* name, const char* pictureName, int l, int t, int w, int h)
 {
-    auto* box = new PictureBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    placeTw(box, l, t, w, h);
+    auto* box = control<PictureBox>(parent, name, l, t, w, h);
     box->setPicture(picture(pictureName));
     box->hide();
     return box;
@@ -48,10 +47,8 @@ fSplash::fSplash(Platform& platform, QWidget& mainWindow, std::function<void(flo
     setFixedSize(3930 / kTwipsPerPixel, 6465 / kTwipsPerPixel);
     setBackground(this, kGrey);
 
-    Picture1 = new PictureBox(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1 = control<PictureBox>(this, "Picture1", 120, 120, 3735, 4110);
     Picture1->setAutoSize(true);
-    placeTw(Picture1, 120, 120, 3735, 4110);
     Picture1->setPicture(picture("splash"));
 
     // Created in this order so that spl6 lies in front of spl4, and spl4 in front of spl2.
@@ -62,21 +59,16 @@ fSplash::fSplash(Platform& platform, QWidget& mainWindow, std::function<void(flo
     spl3 = overlay(Picture1, "spl3", "flash2", 150, 1785, 630, 510);
     spl5 = overlay(Picture1, "spl5", "flash3", 540, 2580, 900, 435);
 
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3 = control<QLabel>(this, "Label3", 120, 4260, 3735, 855);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setWordWrap(true);
-    placeTw(Label3, 120, 4260, 3735, 855);
     setBackground(Label3, kGrey);
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    placeTw(Frame1, 60, 5340, 3795, 975);
+    Frame1 = control<QGroupBox>(this, "Frame1", 60, 5340, 3795, 975);
     setBackground(Frame1, kGrey);
 
-    Label1 = new QLabel(QStringLiteral("v 1.27"), Frame1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    placeTw(Label1, 120, 360, 3495, 375);
+    Label1 = control<QLabel>(Frame1, "Label1", 120, 360, 3495, 375);
+    Label1->setText(QStringLiteral("v 1.27"));
     setBackground(Label1, kGrey);
     setForeground(Label1, 0x000000FF);
     QFont version(QStringLiteral("Times New Roman"));
