@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -22,6 +23,11 @@ PropertiesPage::PropertiesPage(CommonDialog& dialog, QWidget* parent) : QWidget(
     Label14 = label(this, "Label14", "Link Type", 300, 2280, 975, 255);
     Combo1 = control<QComboBox>(this, "Combo1", 1680, 2280, 2115, 315);
     whiteBackground(Combo1);
+    // The list was measured in a narrower face than this desktop's Arial: in the page's own font the
+    // longer link type would be cut short.
+    QFont narrow(QStringLiteral("Arial Narrow"));
+    narrow.setPointSizeF(8.25);
+    Combo1->setFont(narrow);
 
     Label4 = label(this, "Label4", "Alignment", 300, 2700, 855, 255);
     Label4->hide();

@@ -45,7 +45,8 @@ fMe::fMe(QWidget& owner) : QWidget(&owner, Qt::Window)
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setWordWrap(true);
     QFont greetingFont(QStringLiteral("Times New Roman"));
-    greetingFont.setPointSizeF(12);
+    // Smaller than the designed 12 points: this desktop's Times is wider, and the last line would be cut.
+    greetingFont.setPointSizeF(10.5);
     greetingFont.setItalic(true);
     Label2->setFont(greetingFont);
 

@@ -7,12 +7,17 @@
 #include "windows/shell/about_window.h"
 #include "windows/shell/options_page.h"
 
+#include "values/button_definition.h"
+#include "windows/definition/properties_page.h"
+
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -176,4 +181,28 @@ TEST_F(Frame, WindowsMadeOnFirstUseGoWithTheMainWindow)
     w.reset();
     for (const auto& window : made)
         EXPECT_TRUE(window.isNull());
+}
+
+// Texts that must show whole in their controls at the designed sizes, in the fonts the window uses.
+TEST_F(Frame, LinkTypesAndTheGreetingShowWhole)
+{
+    w->show();
+    QComboBox* linkType = w->propertiesPage->Combo1;
+    linkType->addItems(link_type_names());
+    QStyleOptionComboBox option;
+    option.initFrom(linkType);
+    option.editable = false;
+    const QRect field =
+        linkType->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, linkType);
+    for (int i = 0; i < linkType->count(); ++i)
+        EXPECT_LE(linkType->fontMetrics().horizontalAdvance(linkType->itemText(i)), field.width())
+            << linkType->itemText(i).toStdString() << " in " << field.width();
+
+    QTest::mousePress(w->Picture3, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
+    ASSERT_NE(w->about(), nullptr);
+    QLabel* greeting = w->about()->Label2;
+    const QRect room = greeting->contentsRect();
+    const QRect needed =
+        greeting->fontMetrics().boundingRect(room, int(greeting->alignment()) | Qt::TextWordWrap, greeting->text());
+    EXPECT_LE(needed.height(), room.height()) << "the greeting needs " << needed.height() << " of " << room.height();
 }
