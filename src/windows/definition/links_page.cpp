@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 
+#include <QAbstractListModel>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,6 +11,39 @@
 #include <QPushButton>
 
 namespace {
+
+// Combo4's entries: the numbers 1 to N, made when shown, so that a list of many rows is numbered at once.
+class RowNumbers final : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : count_; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return QString::number(index.row() + 1);
+    }
+    void grow(int by)
+    {
+        beginInsertRows({}, count_, count_ + by - 1);
+        count_ += by;
+        endInsertRows();
+    }
+    // Numbers go only from the end, as rows are counted.
+    bool removeRows(int row, int count, const QModelIndex& parent = {}) override
+    {
+        if (parent.isValid() || count <= 0 || row < 0 || row + count != count_)
+            return false;
+        beginRemoveRows({}, row, row + count - 1);
+        count_ -= count;
+        endRemoveRows();
+        return true;
+    }
+
+private:
+    int count_ = 0;
+};
 
 PictureButton* panel(QWidget* parent, const char* name, const char* caption, int left, int top)
 {
@@ -49,6 +83,7 @@ LinksPage::LinksPage(Platform& platform, CommonDialog& dialog, QWidget* parent)
     Picture9->setPicture(QImage(QStringLiteral(":/pictures/links_page.png")));
     Label30 = label(this, "Label30", "Use URL on row", 180, 1680, 1215, 315);
     Combo4 = control<QComboBox>(this, "Combo4", 1560, 1680, 735, 315);
+    Combo4->setModel(new RowNumbers(Combo4));
     whiteBackground(Combo4);
     List1 = control<QListWidget>(this, "List1", 180, 2220, 4335, 2010);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -161,13 +196,9 @@ void LinksPage::appendRows(const QStringList& urls)
     if (urls.isEmpty())
         return;
     List1->addItems(urls);
-    QStringList numbers;
-    numbers.reserve(urls.size());
-    for (qsizetype n = Combo4->count() + 1, end = n + urls.size(); n < end; ++n)
-        numbers << QString::number(n);
     // A combo box chooses the first entry put into it; the choice is left to the caller.
     const int chosen = Combo4->currentIndex();
-    Combo4->addItems(numbers);
+    static_cast<RowNumbers*>(Combo4->model())->grow(int(urls.size()));
     Combo4->setCurrentIndex(chosen);
 }
 
