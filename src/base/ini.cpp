@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHashSeed>
+#include <QStringEncoder>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -186,7 +188,12 @@ qsizetype IniDocument::findSection(QStringView name) const
 
 qsizetype IniDocument::findKey(const Section& s, QStringView name) const
 {
-    return s.keys.find(name, nameHash(name), [&s](qsizetype i) { return keyLine(s.lines[i].text)->key; });
+    return findKey(s, name, nameHash(name));
+}
+
+qsizetype IniDocument::findKey(const Section& s, QStringView name, quint32 hash) const
+{
+    return s.keys.find(name, hash, [&s](qsizetype i) { return keyLine(s.lines[i].text)->key; });
 }
 
 void IniDocument::indexKeys(Section& s) const
@@ -278,48 +285,48 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
         return;
     }
     Section& sec = sections_[s];
-    if (const qsizetype k = findKey(sec, name); k >= 0) {
+    const quint32 hash = nameHash(name);
+    const QString stored = storedValue(value);
+    QString entry = entryLine(name, stored);
+    if (const qsizetype k = findKey(sec, name, hash); k >= 0) {
         Line& line = sec.lines[k];
-        line.text = entryLine(keyLine(line.text)->key, storedValue(value));
+        line.text = entryLine(keyLine(line.text)->key, stored);
         return;
     }
     endLastLine(sec.lines[sec.filled - 1]);
     const qsizetype at = sec.filled++;
-    sec.lines.insert(sec.lines.begin() + at, Line{entryLine(name, storedValue(value)), eol});
+    sec.lines.insert(sec.lines.begin() + at, Line{std::move(entry), eol});
     // Known to be new when the line reads back as the name just looked for.
-    if (auto kv = keyLine(sec.lines[at].text); kv && (kv->key.size() == name.size() || findKey(sec, kv->key) < 0))
+    if (auto kv = keyLine(sec.lines[at].text); kv && kv->key.size() == name.size())
+        sec.keys.insert(hash, at);
+    else if (kv && findKey(sec, kv->key) < 0)
         sec.keys.insert(nameHash(kv->key), at);
 }
 
 QByteArray IniDocument::toBytes() const
 {
-    qsizetype size = 0;
+    qsizetype chars = 0;
     for (const Section& s : sections_)
         for (const Line& l : s.lines)
-            size += l.text.size() + 2;
-    QString all;
-    all.reserve(size);
+            chars += l.text.size() + 2;
+    // Encoded straight into one buffer: no copy of the whole text in between.
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    QByteArray out(3 + 3 * chars, Qt::Uninitialized);
+    char* at = out.data();
+    if (bom_)
+        at = std::copy_n(kBom, 3, at);
     for (const Section& s : sections_) {
         for (const Line& l : s.lines) {
-            all += l.text;
-            switch (l.end) {
-            case End::None:
-                break;
-            case End::Lf:
-                all += QLatin1Char('\n');
-                break;
-            case End::CrLf:
-                all += QLatin1String("\r\n");
-                break;
-            case End::Cr:
-                all += QLatin1Char('\r');
-                break;
-            }
+            at = utf8.appendToBuffer(at, l.text);
+            if (l.end == End::Cr || l.end == End::CrLf)
+                *at++ = '\r';
+            if (l.end == End::Lf || l.end == End::CrLf)
+                *at++ = '\n';
         }
     }
-    QByteArray out = all.toUtf8();
-    if (bom_)
-        out.prepend(kBom);
+    out.truncate(at - out.data());
+    if (out.capacity() > out.size() + out.size() / 2)
+        out.squeeze();
     return out;
 }
 

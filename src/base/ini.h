@@ -69,6 +69,7 @@ private:
 
     qsizetype findSection(QStringView name) const;
     qsizetype findKey(const Section& s, QStringView name) const;
+    qsizetype findKey(const Section& s, QStringView name, quint32 hash) const;
     void indexKeys(Section& s) const;
     void endLastLine(Line& last);
     End newLineEnd() const { return crlf_ ? End::CrLf : End::Lf; }
