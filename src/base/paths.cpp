@@ -1,6 +1,5 @@
 #include "base/paths.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 #include <chrono>
@@ -8,37 +7,19 @@
 
 namespace {
 
-bool hasWildcard(const QString& s)
-{
-    return s.contains(QLatin1Char('*')) || s.contains(QLatin1Char('?'));
-}
-
 const QString kSep = QStringLiteral("/");
 
 }  // namespace
 
+// "*" and "?" are ordinary characters in names here: no wildcard matching.
 bool file_exists(const QString& name)
 {
-    if (name.isEmpty() || hasWildcard(name))
-        return false;
-    return QFileInfo(name).isFile();
+    return !name.isEmpty() && QFileInfo(name).isFile();
 }
 
 bool path_exists(const QString& path)
 {
-    if (path.isEmpty())
-        return false;
-    if (!hasWildcard(path))
-        return QFileInfo::exists(path);
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    const QString folder = slash < 0 ? QStringLiteral(".") : (slash == 0 ? kSep : path.left(slash));
-    const QString pattern = path.mid(slash + 1);
-    if (hasWildcard(folder))
-        return false;
-    if (pattern.isEmpty())
-        return QFileInfo(folder).isDir();
-    QDir dir(folder);
-    return !dir.entryList({pattern}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
+    return !path.isEmpty() && QFileInfo::exists(path);
 }
 
 qint16 find_last(qint32 start, const QString& text, const QString& find)
@@ -82,12 +63,7 @@ QString directory_of(const QString& path)
         return {};  // no folder and, here, no drive
     QString result;
     if (!file_exists(path) && path_exists(path)) {
-        if (path.endsWith(kSep))
-            result = drop_right(path, 1);
-        else if (path.contains(QStringLiteral("/*")))
-            result = path.left(path.indexOf(QStringLiteral("/*")));
-        else
-            result = path;
+        result = path.endsWith(kSep) ? drop_right(path, 1) : path;
     } else {
         result = path.left(p - 1);
     }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -41,28 +42,57 @@ bool writeAll(int fd, const char* data, qint64 size, int* err)
     return true;
 }
 
+// The file a write lands in: a symbolic link is followed to its final target, so the link stays a
+// link. A name that does not exist is itself the target.
+bool finalTarget(const QString& path, QByteArray* name, int* err)
+{
+    *name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    char buffer[PATH_MAX];
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(name->constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return true;
+        const ssize_t n = ::readlink(name->constData(), buffer, sizeof buffer);
+        if (n < 0 || n == ssize_t(sizeof buffer)) {
+            *err = n < 0 ? errno : ENAMETOOLONG;
+            return false;
+        }
+        QByteArray target(buffer, n);
+        if (!target.startsWith('/'))
+            target.prepend(name->left(name->lastIndexOf('/') + 1));
+        *name = target;
+    }
+    *err = ELOOP;
+    return false;
+}
+
 template <typename Fill>
 bool writeVia(const QString& path, Fill fill, QString* error)
 {
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
+    QByteArray finalName;
+    int err = 0;
+    if (!finalTarget(path, &finalName, &err))
+        return fail(error, reason(err));
+    struct stat st {};
+    const bool exists = ::stat(finalName.constData(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode))
         return fail(error, QStringLiteral("it is not a file"));
-    const QByteArray finalName = QFile::encodeName(target.absoluteFilePath());
+    if (exists && is_read_only_file(QFile::decodeName(finalName)))
+        return fail(error, QStringLiteral("the file is read-only"));
+    // The temporary file sits beside the target, so the rename stays on one file system.
     QByteArray temp = finalName + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return fail(error, reason(errno));
     // mkstemp makes the file 0600: give it the mode of the file it replaces, or of a new file.
-    struct stat st {};
     mode_t mode = 0;
-    if (::stat(finalName.constData(), &st) == 0) {
+    if (exists) {
         mode = st.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    int err = 0;
     bool ok = ::fchmod(fd, mode) == 0 || (err = errno, false);
     ok = ok && fill(fd, &err);
     if (ok && ::fsync(fd) != 0) {

@@ -1,6 +1,10 @@
-// Writes that must not lose a file: the new content goes to a temporary file in the same folder, is
-// flushed to the disk and only then renamed over the target. (QSaveFile is not enough here: on a full
-// file system it can report success after a failed flush and leave an empty file.)
+// Writes that must not lose a file: the new content goes to a temporary file in the target's folder,
+// is flushed to the disk and only then renamed over the target. (QSaveFile is not enough here: on a
+// full file system it can report success after a failed flush and leave an empty file.)
+//
+// A name that is a symbolic link is written through to its final target and stays a link; a
+// replaced file keeps its permission bits; an existing read-only file is refused, never replaced.
+// No temporary file is left behind when a write fails.
 #pragma once
 
 #include <QByteArray>

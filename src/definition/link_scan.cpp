@@ -1,5 +1,7 @@
 #include "definition/link_scan.h"
 
+#include "base/text.h"
+
 namespace {
 
 constexpr char kLinkStart[] = "<a href=";
@@ -65,7 +67,7 @@ void LinkScanner::take(char c)
 void LinkScanner::endLine()
 {
     if (url_ == Url::Done && hasText_ && !address_.isEmpty())
-        found_(QString::fromUtf8(address_));
+        found_(decode_text(address_));
     url_ = Url::Searching;
     matched_ = 0;
     address_.clear();

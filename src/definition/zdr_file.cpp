@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 
 namespace {
 
@@ -17,114 +16,50 @@ QString rowKey(const char* name, qsizetype n)
     return QLatin1String(name) + QLatin1Char(' ') + QString::number(n);
 }
 
-QByteArrayView trimBlanks(QByteArrayView v)
-{
-    while (!v.isEmpty() && (v.front() == ' ' || v.front() == '\t'))
-        v = v.sliced(1);
-    while (!v.isEmpty() && (v.back() == ' ' || v.back() == '\t'))
-        v.chop(1);
-    return v;
-}
-
-QString nameKey(QByteArrayView stored)
-{
-    return QString::fromUtf8(trimBlanks(stored)).toCaseFolded();
-}
-
-// The keys of the first section of that name, read in one pass with the INI module's rules (names
-// without regard to case and end blanks, the first of repeated keys counts). Looking up every row
-// with ini_get would rescan the section for each row.
-QHash<QString, QString> sectionValues(const QByteArray& content, const QString& section)
-{
-    QHash<QString, QString> values;
-    const QString wanted = section.trimmed().toCaseFolded();
-    enum { Before, Inside, After } state = Before;
-    for (qsizetype from = 0; from < content.size() && state != After;) {
-        qsizetype end = content.indexOf('\n', from);
-        const qsizetype next = end < 0 ? content.size() : end + 1;
-        if (end < 0)
-            end = content.size();
-        QByteArrayView line = QByteArrayView(content).sliced(from, end - from);
-        from = next;
-        if (line.endsWith('\r'))
-            line.chop(1);
-        line = trimBlanks(line);
-        if (line.startsWith('[')) {
-            if (state == Inside) {
-                state = After;
-                break;
-            }
-            const qsizetype close = line.indexOf(']');
-            if (nameKey(close < 0 ? line.sliced(1) : line.sliced(1, close - 1)) == wanted)
-                state = Inside;
-            continue;
-        }
-        if (state != Inside || line.isEmpty() || line.front() == ';')
-            continue;
-        const qsizetype eq = line.indexOf('=');
-        if (eq < 0)
-            continue;
-        const QString key = nameKey(line.first(eq));
-        if (!values.contains(key))
-            values.insert(key, QString::fromUtf8(trimBlanks(line.sliced(eq + 1))));
-    }
-    return values;
-}
-
-// A row entry as ini_set writes a new key at the end of the last section.
-void appendEntry(QByteArray& c, const QString& key, const QString& value)
-{
-    QByteArray v = value.toUtf8();
-    v.replace('\r', ' ').replace('\n', ' ');
-    c += key.toUtf8() + '=' + v + '\n';
-}
-
 }  // namespace
 
 QByteArray zdr_content(const ButtonDefinition& d)
 {
-    QByteArray c;
-    c = ini_set(c, kFiles, QStringLiteral("Image Up"), d.imageUp);
-    c = ini_set(c, kFiles, QStringLiteral("Image Down"), d.imageDown);
-    c = ini_set(c, kLink, QStringLiteral("Link Type"), link_type_names().value(d.linkType));
-    // [Link] is the last section here, so a row appended at the end is where ini_set would put it;
-    // ini_set for each row would make saving many rows quadratic.
+    IniDocument doc;
+    doc.setValue(kFiles, QStringLiteral("Image Up"), d.imageUp);
+    doc.setValue(kFiles, QStringLiteral("Image Down"), d.imageDown);
+    doc.setValue(kLink, QStringLiteral("Link Type"), link_type_names().value(d.linkType));
     for (qsizetype n = 0; n < d.rows.size(); ++n) {
-        appendEntry(c, rowKey("Link", n), d.rows[n]);
-        appendEntry(c, rowKey("Link Desc", n), d.rows[n]);
+        doc.setValue(kLink, rowKey("Link", n), d.rows[n]);
+        doc.setValue(kLink, rowKey("Link Desc", n), d.rows[n]);
     }
-    c = ini_set(c, kLink, QStringLiteral("Title"), d.title);
-    c = ini_set(c, kProperties, QStringLiteral("Alignment"), d.alignment);
-    c = ini_set(c, kProperties, QStringLiteral("Width"), d.width);
-    c = ini_set(c, kProperties, QStringLiteral("Height"), d.height);
-    c = ini_set(c, kProperties, QStringLiteral("Font Size"), d.fontSize);
-    c = ini_set(c, kProperties, QStringLiteral("Max Size"), d.listWidth);
-    c = ini_set(c, kFiles, QStringLiteral("Sound"), d.sound);
-    return c;
+    doc.setValue(kLink, QStringLiteral("Title"), d.title);
+    doc.setValue(kProperties, QStringLiteral("Alignment"), d.alignment);
+    doc.setValue(kProperties, QStringLiteral("Width"), d.width);
+    doc.setValue(kProperties, QStringLiteral("Height"), d.height);
+    doc.setValue(kProperties, QStringLiteral("Font Size"), d.fontSize);
+    doc.setValue(kProperties, QStringLiteral("Max Size"), d.listWidth);
+    doc.setValue(kFiles, QStringLiteral("Sound"), d.sound);
+    return doc.toBytes();
 }
 
 std::optional<ButtonDefinition> zdr_parse(const QByteArray& content)
 {
+    const IniDocument doc(content);
     ButtonDefinition d;
-    d.linkType = int(link_type_names().indexOf(ini_get(content, kLink, QStringLiteral("Link Type"))));
+    d.linkType = int(link_type_names().indexOf(doc.value(kLink, QStringLiteral("Link Type"))));
     if (d.linkType < 0)
         return std::nullopt;
-    d.imageUp = ini_get(content, kFiles, QStringLiteral("Image Up"));
-    d.imageDown = ini_get(content, kFiles, QStringLiteral("Image Down"));
-    const auto link = sectionValues(content, kLink);
+    d.imageUp = doc.value(kFiles, QStringLiteral("Image Up"));
+    d.imageDown = doc.value(kFiles, QStringLiteral("Image Down"));
     for (qsizetype n = 0;; ++n) {
-        const QString url = link.value(rowKey("Link", n).toCaseFolded());
+        QString url = doc.value(kLink, rowKey("Link", n));
         if (url.isEmpty())
             break;
-        d.rows << url;
+        d.rows << std::move(url);
     }
-    d.title = ini_get(content, kLink, QStringLiteral("Title"));
-    d.alignment = ini_get(content, kProperties, QStringLiteral("Alignment"));
-    d.width = ini_get(content, kProperties, QStringLiteral("Width"));
-    d.height = ini_get(content, kProperties, QStringLiteral("Height"));
-    d.fontSize = ini_get(content, kProperties, QStringLiteral("Font Size"));
-    d.listWidth = ini_get(content, kProperties, QStringLiteral("Max Size"));
-    d.sound = ini_get(content, kFiles, QStringLiteral("Sound"));
+    d.title = doc.value(kLink, QStringLiteral("Title"));
+    d.alignment = doc.value(kProperties, QStringLiteral("Alignment"));
+    d.width = doc.value(kProperties, QStringLiteral("Width"));
+    d.height = doc.value(kProperties, QStringLiteral("Height"));
+    d.fontSize = doc.value(kProperties, QStringLiteral("Font Size"));
+    d.listWidth = doc.value(kProperties, QStringLiteral("Max Size"));
+    d.sound = doc.value(kFiles, QStringLiteral("Sound"));
     return d;
 }
 

@@ -21,15 +21,18 @@ QString yesNo(bool on)
 Settings SettingsFile::load() const
 {
     Settings s;
-    s.silence = ini_read(path_, kGeneral, kSilence) == QLatin1String("Yes");
-    s.showTooltips = ini_read(path_, kGeneral, kTooltips) == QLatin1String("Yes");
-    s.defaultDirectory = ini_read(path_, kFiles, kDirectory);
-    s.defaultBrowser = ini_read(path_, kFiles, kBrowser);
+    const auto doc = IniDocument::fromFile(path_);
+    if (!doc)
+        return s;
+    s.silence = doc->value(kGeneral, kSilence) == QLatin1String("Yes");
+    s.showTooltips = doc->value(kGeneral, kTooltips) == QLatin1String("Yes");
+    s.defaultDirectory = doc->value(kFiles, kDirectory);
+    s.defaultBrowser = doc->value(kFiles, kBrowser);
     for (int i = 1;; ++i) {
-        const QString entry = ini_read(path_, QStringLiteral("Browsers"), QLatin1Char(' ') + QString::number(i));
+        QString entry = doc->value(QStringLiteral("Browsers"), QLatin1Char(' ') + QString::number(i));
         if (entry.isEmpty())
             break;
-        s.browsers << entry;
+        s.browsers << std::move(entry);
     }
     return s;
 }

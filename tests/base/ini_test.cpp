@@ -1,7 +1,9 @@
 #include "base/ini.h"
+#include "base/text.h"
 #include "support/unwritable.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -100,7 +102,8 @@ TEST_F(Ini, BadFilesAreReadAndKeptIntactByWrites)
                   QString::fromLatin1(c.expected));
         ini_write(file, QStringLiteral("New"), QStringLiteral("N"), QStringLiteral("1"));
         const QByteArray after = readAll(file);
-        EXPECT_TRUE(after.startsWith(c.content)) << "existing lines changed";
+        // A file that is not UTF-8 is written back as UTF-8; its text stays.
+        EXPECT_TRUE(after.startsWith(decode_text(c.content).toUtf8())) << "existing lines changed";
         EXPECT_EQ(ini_read(file, QStringLiteral("New"), QStringLiteral("N")), QStringLiteral("1"));
         EXPECT_EQ(ini_read(file, QString::fromLatin1(c.section), QString::fromLatin1(c.key)),
                   QString::fromLatin1(c.expected));
@@ -149,10 +152,124 @@ TEST_F(Ini, FailedWritesLeaveTheFileAsItWas)
     EXPECT_EQ(readAll(onFull), QByteArray("[S]\nK=old\n"));
 }
 
-TEST_F(Ini, ReadAndWriteActOnProfilePath)
+TEST(IniDocument, StoredValuesReadBackExactly)
 {
-    profile_path = file;
-    write_ini(QStringLiteral("General"), QStringLiteral("Show Tooltips"), QStringLiteral("Yes"));
-    EXPECT_EQ(read_ini(QStringLiteral("general"), QStringLiteral("show tooltips")), QStringLiteral("Yes"));
-    profile_path.clear();
+    struct Case {
+        const char* value;
+        const char* line;  // as written
+        const char* read;  // as read back
+    };
+    const Case cases[] = {
+        {"Yes", "K=Yes", "Yes"},
+        {" ", "K=\" \"", " "},
+        {"  a b  ", "K=\"  a b  \"", "  a b  "},
+        {"\ta", "K=\"\ta\"", "\ta"},
+        {"a\t", "K=\"a\t\"", "a\t"},
+        {"\"q\"", "K=\"\"q\"\"", "\"q\""},
+        {"\"\"", "K=\"\"\"\"", "\"\""},
+        {"\"", "K=\"", "\""},
+        {"\"a", "K=\"a", "\"a"},
+        {"a \"b\" c", "K=a \"b\" c", "a \"b\" c"},
+        {"x\r\ny", "K=x  y", "x  y"},
+        {"\n", "K=\" \"", " "},
+        {"", "K=", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        IniDocument doc;
+        doc.setValue(QStringLiteral("S"), QStringLiteral("K"), QString::fromUtf8(c.value));
+        EXPECT_EQ(doc.toBytes(), QByteArray("[S]\n") + c.line + '\n');
+        EXPECT_EQ(doc.value(QStringLiteral("S"), QStringLiteral("K")), QString::fromUtf8(c.read));
+        EXPECT_EQ(IniDocument(doc.toBytes()).value(QStringLiteral("S"), QStringLiteral("K")),
+                  QString::fromUtf8(c.read));
+    }
+}
+
+TEST(IniDocument, QuotesOfOtherEditorsAreRemovedOnRead)
+{
+    struct Case {
+        const char* line;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"K = Yes ", "Yes"},    {"K = \"Yes\" ", "Yes"},  {"K=\"  a \"", "  a "},       {"K=\"\"", ""},
+        {"K=\"open", "\"open"}, {"K=close\"", "close\""}, {"K=\"a\" \"b\"", "a\" \"b"}, {"K='single'", "'single'"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IniDocument(QByteArray("[S]\n") + c.line + '\n').value(QStringLiteral("S"), QStringLiteral("K")),
+                  QString::fromUtf8(c.read))
+            << c.line;
+}
+
+TEST(IniDocument, ByteOrderMarkIsSkippedOnReadAndKeptOnWrite)
+{
+    IniDocument doc(QByteArray("\xEF\xBB\xBF[General]\r\nShow Tooltips=Yes\r\n"));
+    EXPECT_EQ(doc.value(QStringLiteral("General"), QStringLiteral("Show Tooltips")), QStringLiteral("Yes"));
+    doc.setValue(QStringLiteral("General"), QStringLiteral("Silence Tollek"), QStringLiteral("No"));
+    EXPECT_EQ(doc.toBytes(), QByteArray("\xEF\xBB\xBF[General]\r\nShow Tooltips=Yes\r\nSilence Tollek=No\r\n"));
+}
+
+TEST(IniDocument, TextThatIsNotUtf8IsReadAsWindows1252AndWrittenAsUtf8)
+{
+    const QByteArray latin = "[Caf\xE9]\nK=\x80 \x93x\x94 \xFF\nL=kept\n";
+    IniDocument doc(latin);
+    EXPECT_EQ(doc.value(QStringLiteral("caf\u00c9"), QStringLiteral("K")),
+              QStringLiteral("\u20ac \u201cx\u201d \u00ff"));
+    doc.setValue(QStringLiteral("Caf\u00e9"), QStringLiteral("M"), QStringLiteral("\u00e9"));
+    EXPECT_EQ(doc.toBytes(), QByteArray("[Caf\xC3\xA9]\nK=\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D \xC3\xBF\nL=kept\n"
+                                        "M=\xC3\xA9\n"));
+}
+
+TEST(IniDocument, AnswersAsItsOwnBytesWouldAfterChanges)
+{
+    // Odd names and line ends: the document in memory and a fresh read of its bytes must agree.
+    IniDocument doc(QByteArray("K=outside\r\n[S]\r\nk=1\r\n\r\n\r\n[s]\r\nk=repeated\r\n[T]\r\nx=2\r"));
+    const QString names[][2] = {
+        {QStringLiteral("S"), QStringLiteral("K")},         {QStringLiteral(" s "), QStringLiteral("new")},
+        {QStringLiteral("T"), QStringLiteral("y")},         {QStringLiteral("U\nV"), QStringLiteral("a\r")},
+        {QStringLiteral("a]b"), QStringLiteral("k")},       {QStringLiteral("a"), QStringLiteral("k")},
+        {QStringLiteral("S"), QStringLiteral("p=q")},       {QStringLiteral("S"), QStringLiteral("p")},
+        {QStringLiteral("S"), QStringLiteral("; comment")}, {QString(), QString()},
+    };
+    int n = 0;
+    for (const auto& name : names)
+        doc.setValue(name[0], name[1], QStringLiteral("v%1").arg(++n));
+    const IniDocument reread(doc.toBytes());
+    EXPECT_EQ(reread.toBytes(), doc.toBytes());
+    for (const auto& name : names)
+        EXPECT_EQ(doc.value(name[0], name[1]), reread.value(name[0], name[1]))
+            << name[0].toStdString() << "/" << name[1].toStdString();
+    EXPECT_EQ(doc.value(QStringLiteral("S"), QStringLiteral("K")), QStringLiteral("v1"));
+    // "[a]b]" reads as section "a", and "p=q=v7" as key "p": later writes to those names replace them.
+    EXPECT_EQ(doc.value(QStringLiteral("a"), QStringLiteral("k")), QStringLiteral("v6"));
+    EXPECT_EQ(doc.value(QStringLiteral("S"), QStringLiteral("p")), QStringLiteral("v8"));
+    EXPECT_EQ(doc.value(QStringLiteral("S"), QStringLiteral("p=q")), QString());
+    EXPECT_TRUE(doc.toBytes().startsWith("K=outside\r\n[S]\r\nk=v1\r\nnew=v2\r\n"));
+    EXPECT_TRUE(doc.toBytes().contains("[T]\r\nx=2\r\ny=v3\r\n[U V]\r\na=v4\r\n"));
+}
+
+TEST(IniDocument, AppendingManyKeysToOneSectionIsLinear)
+{
+    IniDocument doc(QByteArray("[Link]\nLink Type=Button link\n\n\n[Properties]\nWidth=1\n"));
+    constexpr int kRows = 800000;
+    QElapsedTimer clock;
+    clock.start();
+    for (int n = 0; n < kRows; ++n)
+        doc.setValue(QStringLiteral("Link"), QStringLiteral("Link %1").arg(n), QStringLiteral("r%1").arg(n));
+    const IniDocument back(doc.toBytes());
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_EQ(back.value(QStringLiteral("Link"), QStringLiteral("Link %1").arg(kRows - 1)),
+              QStringLiteral("r%1").arg(kRows - 1));
+    EXPECT_EQ(back.value(QStringLiteral("Properties"), QStringLiteral("Width")), QStringLiteral("1"));
+    EXPECT_TRUE(doc.toBytes().endsWith("Link 799999=r799999\n\n\n[Properties]\nWidth=1\n"));
+}
+
+TEST(IniDocument, FromFileRefusesWhatCannotBeRead)
+{
+    QTemporaryDir dir;
+    QString why;
+    EXPECT_FALSE(IniDocument::fromFile(dir.filePath(QStringLiteral("none.ini")), &why));
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_FALSE(IniDocument::fromFile(dir.path()));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("none.ini"))));
 }

@@ -55,18 +55,37 @@ TEST(Paths, ExistenceAndDirectoryOf)
     QTemporaryDir tmp;
     const QString web = tmp.filePath(QStringLiteral("web"));
     QDir().mkdir(web);
-    QFile page(web + QStringLiteral("/page.htm"));
-    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
-    page.close();
+    for (const char* name : {"page.htm", "what?.htm", "a*b.htm"}) {
+        QFile f(web + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString starFolder = tmp.filePath(QStringLiteral("*st?r"));
+    QDir().mkdir(starFolder);
 
-    EXPECT_TRUE(file_exists(page.fileName()));
-    EXPECT_FALSE(file_exists(web));
-    EXPECT_TRUE(path_exists(web));
-    EXPECT_TRUE(path_exists(web + QStringLiteral("/")));
-    EXPECT_FALSE(file_exists(QString()));
-    EXPECT_FALSE(path_exists(QString()));
-    EXPECT_FALSE(file_exists(web + QStringLiteral("/*.htm")));
-    EXPECT_TRUE(path_exists(web + QStringLiteral("/*.htm")));
+    // "*" and "?" are ordinary characters: no pattern matches anything.
+    struct Existence {
+        QString path;
+        bool file;
+        bool path_;
+    };
+    const Existence existence[] = {
+        {web + QStringLiteral("/page.htm"), true, true},
+        {web + QStringLiteral("/what?.htm"), true, true},
+        {web + QStringLiteral("/a*b.htm"), true, true},
+        {web, false, true},
+        {web + QStringLiteral("/"), false, true},
+        {starFolder, false, true},
+        {web + QStringLiteral("/*.htm"), false, false},
+        {web + QStringLiteral("/what.htm"), false, false},
+        {web + QStringLiteral("/wha?.htm"), false, false},
+        {web + QStringLiteral("/*"), false, false},
+        {tmp.filePath(QStringLiteral("*st")), false, false},
+        {QString(), false, false},
+    };
+    for (const Existence& e : existence) {
+        EXPECT_EQ(file_exists(e.path), e.file) << e.path.toStdString();
+        EXPECT_EQ(path_exists(e.path), e.path_) << e.path.toStdString();
+    }
 
     const QString none = tmp.filePath(QStringLiteral("none"));
     struct Case {
@@ -75,9 +94,13 @@ TEST(Paths, ExistenceAndDirectoryOf)
     };
     const Case cases[] = {
         {web + QStringLiteral("/page.htm"), web},
+        {web + QStringLiteral("/what?.htm"), web},
+        {web + QStringLiteral("/a*b.htm"), web},
         {web + QStringLiteral("/ignoreme.txt"), web},
         {QStringLiteral("/ignoreme.txt"), QStringLiteral("/")},
         {web, web},
+        {starFolder, starFolder},
+        {starFolder + QStringLiteral("/"), starFolder},
         {none, tmp.path()},
         {web + QStringLiteral("/"), web},
         {none + QStringLiteral("/"), none},

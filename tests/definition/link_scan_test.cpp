@@ -57,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
              "<a href=\"1.htm\">1</a>\r<a href=\"2.htm\">2</a>",
              {QStringLiteral("1.htm"), QStringLiteral("2.htm")}},
         Case{"PartialMatchRestarts", "<a <a href=\"ok.htm\">ok</a>", {QStringLiteral("ok.htm")}},
-        Case{"NonAscii", "<a href=\"größe.htm\">Größe</a>", {QStringLiteral("größe.htm")}}, Case{"Empty", "", {}}),
+        Case{"NonAscii", "<a href=\"größe.htm\">Größe</a>", {QStringLiteral("größe.htm")}},
+        Case{"Latin1Page", "<a href=\"caf\xe9.htm\">Caf\xe9</a>", {QStringLiteral("caf\u00e9.htm")}},
+        Case{"Windows1252Page", "<a href=\"\x80\x9f.htm\">\x93x\x94</a>", {QStringLiteral("\u20ac\u0178.htm")}},
+        Case{"Empty", "", {}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(LinkScanSize, BigAndHostilePagesScanInBoundedTime)

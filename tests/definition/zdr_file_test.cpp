@@ -1,4 +1,3 @@
-#include "base/ini.h"
 #include "definition/zdr_file.h"
 
 #include <QElapsedTimer>
@@ -64,29 +63,28 @@ TEST(ZdrContent, WritesTheEntriesInTheirOrder)
     EXPECT_EQ(zdr_content(sample()), expected);
 }
 
-TEST(ZdrContent, IsWhatIniSetMakesOfTheEntriesInOrder)
+TEST(ZdrContent, RowsThatLookLikeFileSyntaxComeBackExactly)
 {
-    // The rows bypass ini_set for speed; the file must be what ini_set would have made.
+    // A row of blanks, a line break, a section or a quoted text must neither be lost nor end the
+    // list nor disturb the entries written after the rows.
     ButtonDefinition d = sample();
-    d.rows = {QStringLiteral("a\r\nb"), QString(), QStringLiteral("  c  "), QStringLiteral("[x]")};
-    const QString files = QStringLiteral("File Location"), link = QStringLiteral("Link"),
-                  props = QStringLiteral("Properties");
-    QByteArray c;
-    c = ini_set(c, files, QStringLiteral("Image Up"), d.imageUp);
-    c = ini_set(c, files, QStringLiteral("Image Down"), d.imageDown);
-    c = ini_set(c, link, QStringLiteral("Link Type"), link_type_names().value(d.linkType));
-    for (int n = 0; n < d.rows.size(); ++n) {
-        c = ini_set(c, link, QStringLiteral("Link %1").arg(n), d.rows[n]);
-        c = ini_set(c, link, QStringLiteral("Link Desc %1").arg(n), d.rows[n]);
-    }
-    c = ini_set(c, link, QStringLiteral("Title"), d.title);
-    c = ini_set(c, props, QStringLiteral("Alignment"), d.alignment);
-    c = ini_set(c, props, QStringLiteral("Width"), d.width);
-    c = ini_set(c, props, QStringLiteral("Height"), d.height);
-    c = ini_set(c, props, QStringLiteral("Font Size"), d.fontSize);
-    c = ini_set(c, props, QStringLiteral("Max Size"), d.listWidth);
-    c = ini_set(c, files, QStringLiteral("Sound"), d.sound);
-    EXPECT_EQ(zdr_content(d), c);
+    d.rows = {QStringLiteral(" "),
+              QStringLiteral("a\r\nLink Type=Button link\nb"),
+              QStringLiteral("  c  "),
+              QStringLiteral("[Properties]"),
+              QStringLiteral("\"q\""),
+              QStringLiteral("\""),
+              QStringLiteral("; not a comment"),
+              QStringLiteral("after")};
+    d.title = QStringLiteral("\tPick one ");
+    const QByteArray content = zdr_content(d);
+    EXPECT_TRUE(content.contains("\nLink 0=\" \"\n"));
+    EXPECT_TRUE(content.contains("\nLink 4=\"\"q\"\"\n"));
+    EXPECT_TRUE(content.contains("\nTitle=\"\tPick one \"\n"));
+    const auto back = zdr_parse(content);
+    ASSERT_TRUE(back);
+    d.rows[1] = QStringLiteral("a  Link Type=Button link b");
+    expectSame(*back, d);
 }
 
 TEST(ZdrContent, RoundTripKeepsEveryField)
@@ -132,11 +130,28 @@ TEST(ZdrParse, ReadsRowsByTheIniRules)
                                "Link 2=in a repeated section\r\n";
     const auto d = zdr_parse(content);
     ASSERT_TRUE(d);
-    QStringList viaIni;
-    for (int n = 0; n < 4; ++n)
-        viaIni << ini_get(content, QStringLiteral("Link"), QStringLiteral("Link %1").arg(n));
-    EXPECT_EQ(viaIni, (QStringList{QStringLiteral("first"), QStringLiteral("second"), QString(), QString()}));
-    EXPECT_EQ(d->rows, viaIni.mid(0, 2));
+    EXPECT_EQ(d->rows, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+}
+
+TEST(ZdrParse, ReadsFilesOfOtherEditorsAndKeepsThemOnSave)
+{
+    // A byte-order mark, quoted values and a file in Windows-1252 rather than UTF-8.
+    const QByteArray content = "\xEF\xBB\xBF[Link]\r\n"
+                               "Link Type=Button link\r\n"
+                               "Link 0=\"  spaced  \"\r\n"
+                               "Title = \"Yes\" \r\n";
+    const auto d = zdr_parse(content);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->rows, QStringList{QStringLiteral("  spaced  ")});
+    EXPECT_EQ(d->title, QStringLiteral("Yes"));
+
+    const auto latin = zdr_parse("[Link]\nLink Type=Button link\nLink 0=caf\xE9.htm\nTitle=\x93Hi\x94 \x80\n");
+    ASSERT_TRUE(latin);
+    EXPECT_EQ(latin->rows, QStringList{QStringLiteral("caf\u00e9.htm")});
+    EXPECT_EQ(latin->title, QStringLiteral("\u201cHi\u201d \u20ac"));
+    const auto again = zdr_parse(zdr_content(*latin));
+    ASSERT_TRUE(again);
+    expectSame(*again, *latin);
 }
 
 TEST(ZdrParse, ManyRowsTakeLinearTime)

@@ -55,8 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray content(reinterpret_cast<const char*>(data), qsizetype(size));
 
     // Reading never fails on any bytes, from memory or from a file.
-    const QString before = ini_get(content, otherSection, otherKey);
-    ini_get(content, section, key);
+    const IniDocument doc(content);
+    const QString before = doc.value(otherSection, otherKey);
+    doc.value(section, key);
     static const QString file =
         QDir::tempPath() + QStringLiteral("/zandrelo-fuzz-ini-%1.ini").arg(QString::number(qint64(getpid())));
     {
@@ -68,13 +69,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
-    const QByteArray written = ini_set(content, section, key, value);
-    require(ini_get(written, section, key) == stored_value(value), "a written value does not read back");
+    IniDocument changed = doc;
+    changed.setValue(section, key, value);
+    const QByteArray written = changed.toBytes();
+    require(changed.value(section, key) == stored_value(value), "a written value does not read back");
+    const IniDocument reread(written);
+    require(reread.value(section, key) == stored_value(value), "a written value does not read back from bytes");
+    require(reread.toBytes() == written, "a read and rewrite changed the bytes");
     const bool same =
         section.compare(otherSection, Qt::CaseInsensitive) == 0 && key.compare(otherKey, Qt::CaseInsensitive) == 0;
-    if (!same)
-        require(ini_get(written, otherSection, otherKey) == before, "a write changed another entry");
+    if (!same) {
+        require(changed.value(otherSection, otherKey) == before, "a write changed another entry");
+        require(reread.value(otherSection, otherKey) == before, "a write changed another entry in the bytes");
+    }
     // Writing the value a second time changes nothing more.
-    require(ini_set(written, section, key, value) == written, "a repeated write changed the file");
+    IniDocument again = reread;
+    again.setValue(section, key, value);
+    require(again.toBytes() == written, "a repeated write changed the file");
     return 0;
 }

@@ -46,10 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     requireSame(d->fontSize, again->fontSize, "Font Size");
     requireSame(d->listWidth, again->listWidth, "Max Size");
     requireSame(d->sound, again->sound, "Sound");
-    // A row that becomes empty once stored ends the list there.
-    qsizetype rows = 0;
-    while (rows < d->rows.size() && !stored_value(d->rows[rows]).isEmpty())
-        ++rows;
+    // Every row read is non-empty, and a stored row reads back exactly, so none is lost.
+    const qsizetype rows = d->rows.size();
     if (again->rows.size() != rows) {
         fprintf(stderr, "%lld rows came back as %lld\n", qint64(rows), qint64(again->rows.size()));
         abort();
