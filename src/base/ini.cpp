@@ -357,16 +357,3 @@ bool ini_write(const QString& path, const QString& section, const QString& key, 
     doc->setValue(section, key, value);
     return doc->write(path);
 }
-
-// TODO(lead): remove
-QString profile_path;
-
-QString read_ini(const QString& section, const QString& key)
-{
-    return ini_read(profile_path, section, key);
-}
-
-void write_ini(const QString& section, const QString& key, const QString& value)
-{
-    ini_write(profile_path, section, key, value);
-}

@@ -86,9 +86,3 @@ QString ini_read(const QString& path, const QString& section, const QString& key
 // Read, change one key and write the file back. False when the file cannot be read or written (the
 // file is then as it was).
 bool ini_write(const QString& path, const QString& section, const QString& key, const QString& value);
-
-// TODO(lead): remove
-// The file that read_ini and write_ini act on.
-extern QString profile_path;
-QString read_ini(const QString& section, const QString& key);
-void write_ini(const QString& section, const QString& key, const QString& value);

@@ -22,9 +22,7 @@ std::optional<QString> save_definition(Platform& platform, CommonDialog& dialog,
         return std::nullopt;
     const QString path = dialog.FileName;
     QString why;
-    const bool written = is_read_only_file(path) ? (why = QStringLiteral("the file is read-only"), false)
-                                                 : write_file_atomically(path, zdr_content(d), &why);
-    if (!written) {
+    if (!write_file_atomically(path, zdr_content(d), &why)) {
         MsgBox(platform, QStringLiteral("The file \"%1\" could not be saved: %2.").arg(path, why));
         return std::nullopt;
     }
