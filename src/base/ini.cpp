@@ -357,3 +357,15 @@ bool ini_write(const QString& path, const QString& section, const QString& key, 
     doc->setValue(section, key, value);
     return doc->write(path);
 }
+
+QByteArray ini_section_line(const QString& section)
+{
+    const QString line = oneLine(section);
+    return (QLatin1Char('[') + trimBlanks(line).toString() + QLatin1Char(']')).toUtf8();
+}
+
+QByteArray ini_entry_line(const QString& key, const QString& value)
+{
+    const QString line = oneLine(key);
+    return entryLine(trimBlanks(line), storedValue(value)).toUtf8();
+}

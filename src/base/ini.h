@@ -80,6 +80,11 @@ private:
     bool crlf_ = false;
 };
 
+// The lines setValue writes into a new file, without their line ends: for a writer that knows its
+// file's whole layout and makes it in one pass.
+QByteArray ini_section_line(const QString& section);
+QByteArray ini_entry_line(const QString& key, const QString& value);
+
 // One key of a file. Never creates a file.
 QString ini_read(const QString& path, const QString& section, const QString& key);
 

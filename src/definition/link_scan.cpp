@@ -7,6 +7,12 @@ namespace {
 constexpr char kLinkStart[] = "<a href=";
 constexpr int kLinkStartLength = 8;
 
+// The characters that change the scan's state outside an address.
+constexpr bool isMark(char c)
+{
+    return c == '<' || c == '>' || c == '\r' || c == '\n';
+}
+
 char lower(char c)
 {
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
@@ -16,18 +22,47 @@ char lower(char c)
 
 void LinkScanner::feed(QByteArrayView bytes)
 {
-    for (const char c : bytes) {
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        const char c = *p;
         if (c == '\n' && afterCr_) {
             afterCr_ = false;  // the LF of a CR LF
+            ++p;
             continue;
         }
         afterCr_ = c == '\r';
         if (c == '\r' || c == '\n') {
             endLine();
+            ++p;
             continue;
         }
         lineOpen_ = true;
+        // Between a tag's ends and links, a run of plain characters only tells whether the line has
+        // text: it is passed over in one go, which keeps a page of many megabytes quick.
+        if ((url_ == Url::Searching && matched_ == 0) || url_ == Url::Done) {
+            const char* q = p;
+            while (q < end && !isMark(*q))
+                ++q;
+            if (q > p) {
+                if (!inTag_)
+                    hasText_ = true;
+                p = q;
+                continue;
+            }
+        }
+        // An address is taken up to its closing quote in one piece.
+        if (url_ == Url::Reading && c != '"') {
+            const char* q = p;
+            while (q < end && *q != '"' && *q != '\r' && *q != '\n')
+                ++q;
+            address_.append(p, q - p);
+            for (; p < q; ++p)
+                track(*p);
+            continue;
+        }
         take(c);
+        ++p;
     }
 }
 
@@ -56,6 +91,11 @@ void LinkScanner::take(char c)
         break;
     }
 
+    track(c);
+}
+
+void LinkScanner::track(char c)
+{
     if (c == '<')
         inTag_ = true;
     else if (c == '>')

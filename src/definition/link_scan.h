@@ -21,6 +21,7 @@ public:
 private:
     void endLine();
     void take(char c);
+    void track(char c);  // inside or outside a tag, and text outside
 
     enum class Url { Searching, Quote, Reading, Done };
     Found found_;

@@ -18,24 +18,31 @@ QString rowKey(const char* name, qsizetype n)
 
 }  // namespace
 
+// The layout is fixed, so the file is made in one pass, line by line as the INI writer makes them: the
+// same bytes as setting each key in turn into a new document, in linear time for any number of rows.
 QByteArray zdr_content(const ButtonDefinition& d)
 {
-    IniDocument doc;
-    doc.setValue(kFiles, QStringLiteral("Image Up"), d.imageUp);
-    doc.setValue(kFiles, QStringLiteral("Image Down"), d.imageDown);
-    doc.setValue(kLink, QStringLiteral("Link Type"), link_type_names().value(d.linkType));
+    QByteArray c;
+    auto section = [&c](const QString& name) { c += ini_section_line(name) + '\n'; };
+    auto entry = [&c](const QString& key, const QString& value) { c += ini_entry_line(key, value) + '\n'; };
+    section(kFiles);
+    entry(QStringLiteral("Image Up"), d.imageUp);
+    entry(QStringLiteral("Image Down"), d.imageDown);
+    entry(QStringLiteral("Sound"), d.sound);
+    section(kLink);
+    entry(QStringLiteral("Link Type"), link_type_names().value(d.linkType));
     for (qsizetype n = 0; n < d.rows.size(); ++n) {
-        doc.setValue(kLink, rowKey("Link", n), d.rows[n]);
-        doc.setValue(kLink, rowKey("Link Desc", n), d.rows[n]);
+        entry(rowKey("Link", n), d.rows[n]);
+        entry(rowKey("Link Desc", n), d.rows[n]);
     }
-    doc.setValue(kLink, QStringLiteral("Title"), d.title);
-    doc.setValue(kProperties, QStringLiteral("Alignment"), d.alignment);
-    doc.setValue(kProperties, QStringLiteral("Width"), d.width);
-    doc.setValue(kProperties, QStringLiteral("Height"), d.height);
-    doc.setValue(kProperties, QStringLiteral("Font Size"), d.fontSize);
-    doc.setValue(kProperties, QStringLiteral("Max Size"), d.listWidth);
-    doc.setValue(kFiles, QStringLiteral("Sound"), d.sound);
-    return doc.toBytes();
+    entry(QStringLiteral("Title"), d.title);
+    section(kProperties);
+    entry(QStringLiteral("Alignment"), d.alignment);
+    entry(QStringLiteral("Width"), d.width);
+    entry(QStringLiteral("Height"), d.height);
+    entry(QStringLiteral("Font Size"), d.fontSize);
+    entry(QStringLiteral("Max Size"), d.listWidth);
+    return c;
 }
 
 std::optional<ButtonDefinition> zdr_parse(const QByteArray& content)
