@@ -1,4 +1,5 @@
 #include "base/ini.h"
+#include "definition/zdr_file.h"
 #include "platform/geometry.h"
 #include "support/unwritable.h"
 #include "windows/definition/add_url_dialog.h"
@@ -310,4 +311,27 @@ TEST_F(MainWindow, EveryFileDialogOfTheDefinitionIsSetUpAfresh)
         EXPECT_EQ(r.kind, c.kind) << c.name;
     }
     EXPECT_TRUE(t.messages.shown.empty());
+}
+
+// Values come back exactly: a row of one blank, the rows after it, end blanks, and texts of any length.
+TEST_F(DefinitionFile, OpenThenSaveKeepsEveryValueWhole)
+{
+    const QString longText(1'000'000, QLatin1Char('x'));
+    ButtonDefinition d;
+    d.linkType = 1;
+    d.rows = {QStringLiteral("a.htm"), QStringLiteral(" "), QStringLiteral("c.htm")};
+    d.title = QStringLiteral("  ") + longText + QStringLiteral(" ");
+    d.width = longText;
+    d.sound = QStringLiteral("/snd/") + longText;
+    const QString first = file(QStringLiteral("first.zdr"), zdr_content(d));
+    open(first);
+    ASSERT_TRUE(t.messages.shown.empty()) << t.messages.texts().join(QLatin1Char('\n')).toStdString();
+    const QString second = t.path(QStringLiteral("second.zdr"));
+    save(second);
+    const auto back = zdr_parse(contentOf(second));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->rows, d.rows);
+    EXPECT_EQ(back->title, d.title);
+    EXPECT_EQ(back->width, d.width);
+    EXPECT_EQ(back->sound, d.sound);
 }
