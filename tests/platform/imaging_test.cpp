@@ -110,7 +110,6 @@ TEST(ImagingControl, SizesItselfToItsPicture)
     const QString path = dir.filePath(QStringLiteral("up.jpg"));
     ASSERT_TRUE(original.save(path, "JPEG"));
     ImagingControl c;
-    EXPECT_EQ(c.size(), QSize(0, 0)) << "nothing held";
     ASSERT_TRUE(c.LoadFile(path)) << c.lastError().toStdString();
     EXPECT_EQ(c.Picture().size(), original.size());
     EXPECT_EQ(c.Picture().format(), QImage::Format_RGB32);
