@@ -307,12 +307,13 @@ void run_imaging_bench(const QDir& dir, bool magick)
         const QImage flat = photograph(size.width(), size.height());
 
         // Make as the wizard runs it: both boxes are given the flat picture, replacing the last
-        // Make's images.
+        // Make's images, whose memory the wizard keeps.
         QImage up;
         QImage down;
         Bar bar;
+        bevel::Buffers buffers;
         const double make =
-            timed([&] { bevel::make_button_images(up, down, kBevelWidth, kBevelDepth, 0, bar.progress()); },
+            timed([&] { bevel::make_button_images(up, down, kBevelWidth, kBevelDepth, 0, bar.progress(), &buffers); },
                   [&] {
                       up = flat;
                       down = flat;
@@ -347,7 +348,7 @@ void run_imaging_bench(const QDir& dir, bool magick)
             roadUp = picture;
             roadDown = picture;
             Bar roadBar;
-            bevel::make_button_images(roadUp, roadDown, kBevelWidth, kBevelDepth, 0, roadBar.progress());
+            bevel::make_button_images(roadUp, roadDown, kBevelWidth, kBevelDepth, 0, roadBar.progress(), &buffers);
             picture::write_jpeg(roadUp, path("road_up.jpg"), 100);
             picture::write_jpeg(roadDown, path("road_down.jpg"), 100);
             picture::write_gif(roadUp, path("road_up.gif"));

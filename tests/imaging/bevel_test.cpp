@@ -184,3 +184,37 @@ TEST(Darken, Depth50LeavesPixelsAndDepth0HalvesThem)
 }
 
 }  // namespace
+
+// Where the results are written: kept memory, the pictures' own memory or fresh images. None may
+// change a picture still held elsewhere (the press preview keeps the last up image).
+TEST(MakeButtonImages, KeptAndOwnMemoryGiveTheSameImages)
+{
+    const QImage flat = reference::noise(61, 37, 5);
+    bevel::Buffers buffers;
+    std::vector<QImage> held;
+    for (int round = 0; round < 5; ++round) {
+        const int light = round % 4;
+        const reference::Result want = reference::make(flat, 20, 17, light);
+        QImage up = flat;
+        QImage down = flat;
+        if (round == 4) {  // pictures of their own, written in place
+            up = flat.copy();
+            down = flat.copy();
+        }
+        std::vector<float> bar;
+        bevel::make_button_images(
+            up, down, 20, 17, light, [&bar](float v) { bar.push_back(v); }, round < 4 ? &buffers : nullptr);
+        ASSERT_EQ(up, want.up) << "round " << round;
+        ASSERT_EQ(down, want.down) << "round " << round;
+        EXPECT_EQ(reference::distinct(bar), reference::distinct(want.progress)) << "round " << round;
+        held.push_back(up);
+        for (size_t i = 0; i < held.size(); ++i)
+            ASSERT_EQ(held[i], reference::make(flat, 20, 17, int(i % 4)).up) << "held up image " << i;
+    }
+    // Another size takes other memory.
+    QImage up = reference::noise(20, 30, 1);
+    QImage down = up;
+    bevel::make_button_images(up, down, 10, 0, 2, {}, &buffers);
+    EXPECT_EQ(up, reference::make(reference::noise(20, 30, 1), 10, 0, 2).up);
+    EXPECT_EQ(down, reference::make(reference::noise(20, 30, 1), 10, 0, 2).down);
+}

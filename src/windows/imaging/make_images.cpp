@@ -1,7 +1,7 @@
 #include "imaging/bevel.h"
+#include "platform/imaging_control.h"
 #include "windows/imaging/render_window.h"
 #include "windows/imaging/wizard.h"
-#include "platform/imaging_control.h"
 #include "windows/shell/fmain.h"
 
 #include <QScrollBar>
@@ -22,10 +22,12 @@ void fMain::make_button_images()
     fRender& progress = renderWindow();
     progress.showDrawn();
 
-    // Both boxes share the flat picture until the passes write into them.
-    bevel::make_button_images(up->image(), down->image(), wizard->step2->HScroll1->value(),
-                              wizard->step2->HScroll2->value(), light_source,
-                              [&progress](float value) { progress.setProgress(value); });
+    // Both boxes share the flat picture until the passes write into them. The last Make's memory
+    // is written again: fresh pages cost more than the bevel itself.
+    static bevel::Buffers buffers;
+    bevel::make_button_images(
+        up->image(), down->image(), wizard->step2->HScroll1->value(), wizard->step2->HScroll2->value(), light_source,
+        [&progress](float value) { progress.setProgress(value); }, &buffers);
 
     progress.hide();
     up->update();
