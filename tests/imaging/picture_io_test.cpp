@@ -182,14 +182,14 @@ TEST(PictureIo, GifOfAtMost256ColoursIsExact)
 }
 
 // Error diffusion must not shift the picture's brightness: each channel's mean stays within a
-// quarter of a level of the source's.
+// quarter of a level of the source's. Both ways round: the serpentine rows start on the left.
 TEST(PictureIo, GifKeepsTheMeanOfEveryChannel)
 {
     QImage gradient(512, 300, QImage::Format_RGB32);
     for (int y = 0; y < gradient.height(); ++y)
         for (int x = 0; x < gradient.width(); ++x)
             gradient.setPixel(x, y, qRgb(x / 2, (y * 255) / 299, (x + y) * 255 / 811));
-    for (const QImage& img : {gradient, photoLike(300, 200)}) {
+    for (const QImage& img : {gradient, gradient.mirrored(true, false)}) {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("mean.gif"));
         ASSERT_TRUE(picture::write_gif(img, path));
