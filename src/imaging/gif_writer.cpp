@@ -24,7 +24,7 @@ namespace {
 // that, dithered, is barely better. Larger pictures choose their palette from every other pixel
 // of every other row.
 constexpr int kQuantSpeed = 10;
-constexpr qint64 kFullSampleLimit = 2'000'000;
+constexpr qint64 kFullSampleLimit = 4'000'000;
 
 struct LiqDeleter {
     void operator()(liq_attr* p) const { liq_attr_destroy(p); }
