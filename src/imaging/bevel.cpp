@@ -417,8 +417,6 @@ void make_one(const QImage& in, QImage& out, const BandRows& bands, First first,
     }
 }
 
-// Where a made image goes: a kept buffer, the picture's own memory when nothing else holds it, or
-// a fresh image.
 // A result image of its own. A large one asks for huge pages before its first write: a few hundred
 // faults in place of tens of thousands.
 QImage new_image(QSize size)
@@ -435,7 +433,8 @@ QImage new_image(QSize size)
     return image;
 }
 
-// The result is returned by reference and written through it: a copy would share the memory, and
+// Where a made image goes: a kept buffer, the picture's own memory when nothing else holds it, or
+// a fresh image. Returned by reference and written through it: a copy would share the memory, and
 // the first write would then copy it all again.
 QImage& target_for(QImage& image, QImage& fresh, Buffers* buffers)
 {
