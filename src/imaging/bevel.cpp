@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <sys/mman.h>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -274,20 +278,238 @@ void darken(QImage& image, int percent, float base, const Progress& progress)
     image = out;
 }
 
+namespace {
+
+// The progress values of the five passes, handed out in order as the work advances: the passes
+// are drawn row by row, all at once, but the bar must get the same values as from the passes one
+// after the other.
+class ProgressPlan {
+public:
+    explicit ProgressPlan(const Progress& progress) : progress_(progress) {}
+
+    // `count` values counter / end * 20 + base, counter from 0; none where end is 0 (the pass's
+    // division fails). Pass 3 is a band of H values with end H.
+    void add(int count, float end, float base)
+    {
+        if (end != 0.0f && count > 0) {
+            parts_.push_back({count, end, base});
+            total_ += count;
+        }
+    }
+    qint64 total() const { return total_; }
+
+    // Gives the values up to number `target` (of all added, in order).
+    void give_until(qint64 target)
+    {
+        if (!progress_)
+            return;
+        while (given_ < target && part_ < parts_.size()) {
+            const Part& p = parts_[part_];
+            const float share = float(index_) / p.end;
+            const float scaled = share * 20.0f;
+            progress_(scaled + p.base);
+            ++given_;
+            if (++index_ >= p.count) {
+                index_ = 0;
+                ++part_;
+            }
+        }
+    }
+
+private:
+    struct Part {
+        int count;
+        float end;
+        float base;
+    };
+    const Progress& progress_;
+    std::vector<Part> parts_;
+    size_t part_ = 0;
+    int index_ = 0;
+    qint64 given_ = 0;
+    qint64 total_ = 0;
+};
+
+// What the band passes do to one row: the row bands (passes 1 and 4) in the order of their
+// iterations, then the column bands (passes 2 and 5).
+class BandRows {
+public:
+    BandRows(int w, int h, float row_end, float col_end, int top, int bottom, int left, int right)
+        : w_(w), h_(h), top_(top), bottom_(bottom), left_(left), right_(right), top_t_(top), bottom_t_(bottom),
+          left_t_(left), right_t_(right)
+    {
+        for (int y = 0; float(y) <= row_end && y <= w - 1 - y; ++y)
+            row_last_ = y;
+        for (int x = 0; float(x) <= col_end && x <= h - 1 - x; ++x)
+            col_last_ = x;
+    }
+    // Iterations of the outer loops that reach their inner loop: one progress value each.
+    int row_iterations() const { return row_last_ + 1; }
+    int col_iterations() const { return col_last_ + 1; }
+
+    void shade_row(QRgb* p, int y) const
+    {
+        const int mirror = h_ - 1 - y;
+        const bool asTop = y <= row_last_;
+        const bool asBottom = mirror <= row_last_;
+        if (asTop && asBottom && mirror == y) {
+            shade_span(p, y, w_ - 1 - y, bottom_, bottom_t_);  // one pixel read once, the second write kept
+        } else if (asTop && asBottom && mirror < y) {
+            shade_span(p, mirror, w_ - 1 - mirror, bottom_, bottom_t_);
+            shade_span(p, y, w_ - 1 - y, top_, top_t_);
+        } else {
+            if (asTop)
+                shade_span(p, y, w_ - 1 - y, top_, top_t_);
+            if (asBottom)
+                shade_span(p, mirror, w_ - 1 - mirror, bottom_, bottom_t_);
+        }
+
+        const int k = std::min({col_last_, y, mirror});
+        if (k < 0)
+            return;
+        if (k < w_ - 1 - k) {  // the two runs do not meet: every pixel is shaded once
+            shade_span(p, 0, k, left_, left_t_);
+            shade_span(p, w_ - 1 - k, w_ - 1, right_, right_t_);
+            return;
+        }
+        for (int x = 0; x <= k && x < w_; ++x) {
+            const int m = w_ - 1 - x;
+            if (m != x) {
+                p[x] = shade(p[x], left_t_);
+                p[m] = shade(p[m], right_t_);
+            } else {
+                p[x] = shade(p[x], right_t_);
+            }
+        }
+    }
+
+private:
+    int w_, h_;
+    int top_, bottom_, left_, right_;
+    ShadeTable top_t_, bottom_t_, left_t_, right_t_;
+    int row_last_ = -1;
+    int col_last_ = -1;
+};
+
+// Rows per step of the bar and of the work: a band of rows stays in the cache between its passes.
+constexpr int kRowsPerStep = 16;
+
+// Writes `out` from `in` row by row: `first` on each row into out (in == out allowed), then the
+// bands, while the row is still in the cache.
+// The bar gets the values numbered `from` to `to` as the rows are done.
+template <class First>
+void make_one(const QImage& in, QImage& out, const BandRows& bands, First first, ProgressPlan& plan, qint64 from,
+              qint64 to)
+{
+    const int w = in.width();
+    const int h = in.height();
+    const uchar* src = in.constBits();
+    uchar* dst = out.bits();
+    const qsizetype inStride = in.bytesPerLine();
+    const qsizetype outStride = out.bytesPerLine();
+    for (int y = 0; y < h; ++y) {
+        const auto* s = reinterpret_cast<const QRgb*>(src + y * inStride);
+        auto* d = reinterpret_cast<QRgb*>(dst + y * outStride);
+        first(s, d, w);
+        bands.shade_row(d, y);
+        if ((y + 1) % kRowsPerStep == 0 || y + 1 == h)
+            plan.give_until(from + (to - from) * (y + 1) / h);
+    }
+}
+
+// A result image of its own. A large one asks for huge pages before its first write: a few hundred
+// faults in place of tens of thousands.
+QImage new_image(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    constexpr std::uintptr_t kHuge = 2u << 20;
+    if (image.sizeInBytes() >= qsizetype(4 * kHuge)) {
+        const auto start = reinterpret_cast<std::uintptr_t>(image.bits());
+        const std::uintptr_t from = (start + kHuge - 1) & ~(kHuge - 1);
+        const std::uintptr_t to = (start + std::uintptr_t(image.sizeInBytes())) & ~(kHuge - 1);
+        if (to > from)
+            madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);  // only a hint
+    }
+    return image;
+}
+
+// Where a made image goes: a kept buffer, the picture's own memory when nothing else holds it, or
+// a fresh image. Returned by reference and written through it: a copy would share the memory, and
+// the first write would then copy it all again.
+QImage& target_for(QImage& image, QImage& fresh, Buffers* buffers)
+{
+    if (buffers)
+        return buffers->take(image.size());
+    if (image.isDetached())
+        return image;
+    fresh = new_image(image.size());
+    return fresh;
+}
+
+}  // namespace
+
+QImage& Buffers::take(QSize size)
+{
+    for (QImage& kept : kept_) {
+        if (!kept.isNull() && kept.size() == size && kept.isDetached()) {
+            return kept;  // bits() of it writes in place: nobody else holds it
+        }
+    }
+    // No free one of this size: replace the oldest (or one held elsewhere, which is then
+    // forgotten here and freed by its holder).
+    QImage& slot = kept_[next_];
+    next_ = (next_ + 1) % kKept;
+    slot = QImage();
+    slot = new_image(size);
+    return slot;
+}
+
 void make_button_images(QImage& up, QImage& down, int bevel_width, int bevel_depth, int light_source,
-                        const Progress& progress)
+                        const Progress& progress, Buffers* buffers)
 {
     make_rgb32(up);
+    make_rgb32(down);
     const int w = up.width();
     const int h = up.height();
+    if (w <= 0 || h <= 0 || down.size() != up.size())
+        return;
     const EdgePercents p = edge_percents(light_source);
     const Ratios r = ratios(w, h);
+    const float rowEnd = row_band_end(h, bevel_width, r.rows_ratio);
+    const float colEnd = col_band_end(w, bevel_width, r.cols_ratio);
 
-    shade_row_bands(up, row_band_end(h, bevel_width, r.rows_ratio), p.top, p.bottom, 0.0f, progress);
-    shade_column_bands(up, col_band_end(w, bevel_width, r.cols_ratio), p.left, p.right, 20.0f, progress);
-    darken(down, 50 + bevel_depth, 40.0f, progress);
-    shade_row_bands(down, row_band_end(h, bevel_width, r.rows_ratio), p.bottom, p.top, 60.0f, progress);
-    shade_column_bands(down, col_band_end(w, bevel_width, r.cols_ratio), p.right, p.left, 80.0f, progress);
+    const BandRows upBands(w, h, rowEnd, colEnd, p.top, p.bottom, p.left, p.right);
+    const BandRows downBands(w, h, rowEnd, colEnd, p.bottom, p.top, p.right, p.left);
+    ProgressPlan plan(progress);
+    plan.add(upBands.row_iterations(), rowEnd, 0.0f);
+    plan.add(upBands.col_iterations(), colEnd, 20.0f);
+    const qint64 upValues = plan.total();
+    plan.add(h, float(h), 40.0f);
+    plan.add(downBands.row_iterations(), rowEnd, 60.0f);
+    plan.add(downBands.col_iterations(), colEnd, 80.0f);
+
+    const int percent = 50 + bevel_depth;
+    const ShadeTable dark(percent);
+    auto copy = [](const QRgb* s, QRgb* d, int n) {
+        if (s != d)
+            std::memcpy(d, s, size_t(n) * sizeof(QRgb));
+    };
+    auto darkened = [&](const QRgb* s, QRgb* d, int n) { shade_run(s, d, n, percent, dark); };
+
+    // Each result is handed over before the next is taken, so the two never get the same memory.
+    QImage fresh;
+    QImage& madeUp = target_for(up, fresh, buffers);
+    if (madeUp.isNull())
+        return;  // no memory for the results: the pictures stay as they were
+    make_one(up, madeUp, upBands, copy, plan, 0, upValues);
+    if (&madeUp != &up)
+        up = madeUp;
+    QImage& madeDown = target_for(down, fresh, buffers);
+    if (madeDown.isNull())
+        return;
+    make_one(down, madeDown, downBands, darkened, plan, upValues, plan.total());
+    if (&madeDown != &down)
+        down = madeDown;
 }
 
 }  // namespace bevel

@@ -49,9 +49,25 @@ void shade_column_bands(QImage& image, float end, int first, int second, float b
 // Pass 3: every pixel of `image` at `percent`, into a buffer of its own.
 void darken(QImage& image, int percent, float base, const Progress& progress);
 
+// Memory for made images, kept from one Make to the next: a picture of the same size is then
+// written into pages that are mapped already instead of fresh ones. An image is reused only once
+// nothing else holds it (the boxes have been given other pictures).
+class Buffers {
+public:
+    // An RGB32 image of `size` that nobody else holds, reused where one is free. Write through
+    // the reference (a copy would share it and copy it again on the first write).
+    QImage& take(QSize size);
+
+private:
+    static constexpr int kKept = 3;  // up, down, and the up image a preview still holds
+    QImage kept_[kKept];
+    int next_ = 0;
+};
+
 // All five passes. On entry both images hold the flat picture (shared or not); on return `up` and
-// `down` are the made images.
+// `down` are the made images, the same pixels and progress values as the passes one after the
+// other. With `buffers`, the results are written into memory kept there.
 void make_button_images(QImage& up, QImage& down, int bevel_width, int bevel_depth, int light_source,
-                        const Progress& progress);
+                        const Progress& progress, Buffers* buffers = nullptr);
 
 }  // namespace bevel

@@ -9,7 +9,12 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace picture {
 
@@ -17,21 +22,99 @@ namespace {
 
 constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
 
+// Where a JPEG's structure ends (just past its end marker), or -1 where the data stops first. The
+// segments are walked by their lengths and each scan's entropy-coded data up to the marker that
+// ends it, so bytes after the end marker, whatever they hold, are never mistaken for the picture.
+qsizetype jpegEnd(const QByteArray& data)
+{
+    const auto* b = reinterpret_cast<const uchar*>(data.constData());
+    const qsizetype n = data.size();
+    if (n < 4 || b[0] != 0xFF || b[1] != 0xD8)
+        return -1;
+    qsizetype i = 2;
+    for (;;) {
+        if (i >= n || b[i] != 0xFF)
+            return -1;
+        while (i < n && b[i] == 0xFF)
+            ++i;  // fill bytes before a marker
+        if (i >= n)
+            return -1;
+        const uchar marker = b[i++];
+        if (marker == 0xD9)
+            return i;
+        if (marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7))
+            continue;  // markers without a segment
+        if (i + 2 > n)
+            return -1;
+        const qsizetype length = qsizetype(b[i]) << 8 | b[i + 1];
+        if (length < 2 || i + length > n)
+            return -1;
+        i += length;
+        if (marker != 0xDA)
+            continue;
+        // Inside a scan FF is followed by a stuffed 00 or a restart marker; anything else ends it.
+        for (;;) {
+            const auto* ff = static_cast<const uchar*>(std::memchr(b + i, 0xFF, size_t(n - i)));
+            if (!ff || ff + 1 >= b + n)
+                return -1;
+            i = ff - b;
+            const uchar next = b[i + 1];
+            if (next != 0x00 && (next < 0xD0 || next > 0xD7))
+                break;
+            i += 2;
+        }
+    }
+}
+
+// Where a GIF's structure ends (just past its trailer), or -1 where the data stops first: the
+// blocks are walked by their sizes.
+qsizetype gifEnd(const QByteArray& data)
+{
+    const auto* b = reinterpret_cast<const uchar*>(data.constData());
+    const qsizetype n = data.size();
+    if (n < 13)
+        return -1;
+    auto colourTable = [](uchar packed) { return (packed & 0x80) ? qsizetype(3) << ((packed & 7) + 1) : 0; };
+    qsizetype i = 13 + colourTable(b[10]);
+    auto skipSubBlocks = [&] {
+        while (i < n) {
+            const uchar size = b[i++];
+            if (size == 0)
+                return true;
+            i += size;
+        }
+        return false;
+    };
+    for (;;) {
+        if (i >= n)
+            return -1;
+        const uchar type = b[i++];
+        if (type == 0x3B)
+            return i;
+        if (type == 0x21) {  // extension: label, then sub-blocks
+            ++i;
+            if (!skipSubBlocks())
+                return -1;
+        } else if (type == 0x2C) {  // image: descriptor, local table, code size, sub-blocks
+            if (i + 9 > n)
+                return -1;
+            i += 9 + colourTable(b[i + 8]) + 1;
+            if (!skipSubBlocks())
+                return -1;
+        } else {
+            return -1;
+        }
+    }
+}
+
 // Qt reads some truncated files without reporting an error (it fills the missing rows), so the
-// formats' own end markers are checked: a picture that lost its end must not pass as loaded.
+// formats' own structure is checked: a picture that lost its end must not pass as loaded.
 bool looksComplete(const QByteArray& format, const QByteArray& data)
 {
-    if (format == "jpeg") {
-        // Entropy-coded data never holds FF D9, so the end marker must follow the last scan header.
-        const qsizetype sos = data.lastIndexOf("\xFF\xDA");
-        return sos >= 0 && data.indexOf("\xFF\xD9", sos) > sos;
-    }
-    if (format == "gif") {
-        qsizetype end = data.size();
-        while (end > 0 && data[end - 1] == '\0')
-            --end;
-        return end > 0 && data[end - 1] == '\x3B';
-    }
+    if (format == "jpeg")
+        return jpegEnd(data) > 0;
+    if (format == "gif")
+        return gifEnd(data) > 0;
     if (format == "bmp" && data.size() >= 34) {
         const auto u16 = [&](int at) { return quint32(quint8(data[at])) | quint32(quint8(data[at + 1])) << 8; };
         const auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
@@ -53,13 +136,32 @@ bool looksComplete(const QByteArray& format, const QByteArray& data)
 
 QImage readPicture(const QString& path, QString* error)
 {
+    // A pipe or a device is never opened for reading: that could wait for a writer forever.
     const QFileInfo info(path);
-    if (!info.isFile()) {
+    if (!info.exists()) {
         *error = QStringLiteral("%1: no such file").arg(path);
         return {};
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QString notAPicture = QStringLiteral("%1: not a picture file").arg(path);
+    if (!info.isFile()) {
+        *error = notAPicture;
+        return {};
+    }
+    // Non-blocking and checked again once open, in case the name was replaced in between.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *error = QStringLiteral("%1: %2").arg(path, qt_error_string(errno));
+        return {};
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *error = notAPicture;
+        return {};
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         *error = QStringLiteral("%1: %2").arg(path, file.errorString());
         return {};
     }

@@ -12,7 +12,8 @@ namespace picture {
 constexpr qint64 kMaxPixels = 40'000'000;
 
 // BMP, JPEG or GIF, whatever the file's name says. A null image, and a reason naming the file in
-// *error, for a missing, empty, corrupt, incomplete or oversized file.
+// *error, for a missing, empty, corrupt, incomplete or oversized file, or a name that is not a
+// regular file (a pipe or a device is never opened). Bytes after a picture's end are ignored.
 QImage read(const QString& path, QString* error = nullptr);
 
 // Angle in hundredths of a degree, counter-clockwise, about the centre. The picture grows to the
@@ -22,7 +23,8 @@ QImage rotate(const QImage& image, int angle, std::uint32_t fill);
 // quality 0 to 100. False, with a reason naming the file: nothing written, an old file untouched.
 bool write_jpeg(const QImage& image, const QString& path, int quality, QString* error = nullptr);
 
-// 8-bit GIF (libimagequant palette, dithered; giflib file). Same failure rule.
+// 8-bit GIF: a picture of at most 256 colours exactly as it is; any other on a libimagequant
+// palette, dithered. Same failure rule.
 bool write_gif(const QImage& image, const QString& path, QString* error = nullptr);
 
 }  // namespace picture

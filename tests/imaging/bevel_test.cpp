@@ -26,9 +26,12 @@ TEST(LumPoint, RoundsHalvesToEvenAndCapsAt255)
         {0x00030101, 50, 0x00020000},   // 0.5 to 0, 1.5 to 2
         {0x7F123456, 100, 0x00123456},  // the top byte is not a colour
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(bevel::lum_point(c.colour, c.percent), c.expected)
             << std::hex << c.colour << " at " << std::dec << c.percent;
+        EXPECT_EQ(reference::lum_point(c.colour, c.percent), c.expected)
+            << "reference: " << std::hex << c.colour << " at " << std::dec << c.percent;
+    }
 }
 
 TEST(LumPoint, TableAgreesForEveryByteAndPercentage)
@@ -36,7 +39,7 @@ TEST(LumPoint, TableAgreesForEveryByteAndPercentage)
     for (int percent = 0; percent <= 200; ++percent) {
         const bevel::ShadeTable t(percent);
         for (int c = 0; c < 256; ++c)
-            ASSERT_EQ(t.byte[c], bevel::lum_point(c, percent)) << c << " at " << percent;
+            ASSERT_EQ(t.byte[c], reference::lum_point(c, percent)) << c << " at " << percent;
     }
 }
 
@@ -58,13 +61,15 @@ TEST(BandEnds, SinglePrecisionExamples)
         EXPECT_EQ(r.rows_ratio, c.rows) << c.width << " x " << c.height;
         EXPECT_EQ(bevel::row_band_end(c.height, c.bevel, r.rows_ratio), c.rowEnd) << c.width << " x " << c.height;
         EXPECT_EQ(bevel::col_band_end(c.width, c.bevel, r.cols_ratio), c.colEnd) << c.width << " x " << c.height;
+        const reference::Ends ends = reference::band_ends(c.width, c.height, c.bevel);
+        EXPECT_EQ(ends.rows, c.rowEnd) << "reference: " << c.width << " x " << c.height;
+        EXPECT_EQ(ends.cols, c.colEnd) << "reference: " << c.width << " x " << c.height;
     }
 }
 
 TEST(BandEnds, EdgePercentagesPerLightSource)
 {
-    const bevel::EdgePercents expected[] = {
-        {145, 65, 135, 70}, {145, 65, 70, 135}, {65, 145, 70, 135}, {65, 145, 135, 70}};
+    const auto& expected = reference::kEdges;
     for (int ls = 0; ls < 4; ++ls) {
         const bevel::EdgePercents p = bevel::edge_percents(ls);
         EXPECT_EQ(std::tie(p.top, p.bottom, p.left, p.right),
@@ -144,7 +149,7 @@ TEST(Darken, AgreesWithLumPointForEveryByteAndPercentage)
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 256; ++x)
                 ASSERT_EQ(shaded.pixel(x, y),
-                          fromBgr(std::uint32_t(bevel::lum_point(std::int32_t(toBgr(all.pixel(x, y))), percent))))
+                          fromBgr(std::uint32_t(reference::lum_point(std::int32_t(toBgr(all.pixel(x, y))), percent))))
                     << x << ", " << y << " at " << percent;
     }
 }
@@ -175,7 +180,41 @@ TEST(Darken, Depth50LeavesPixelsAndDepth0HalvesThem)
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 9; ++x)
             ASSERT_EQ(toBgr(half.pixel(x, y)),
-                      std::uint32_t(bevel::lum_point(std::int32_t(toBgr(flat.pixel(x, y))), 50)));
+                      std::uint32_t(reference::lum_point(std::int32_t(toBgr(flat.pixel(x, y))), 50)));
 }
 
 }  // namespace
+
+// Where the results are written: kept memory, the pictures' own memory or fresh images. None may
+// change a picture still held elsewhere (the press preview keeps the last up image).
+TEST(MakeButtonImages, KeptAndOwnMemoryGiveTheSameImages)
+{
+    const QImage flat = reference::noise(61, 37, 5);
+    bevel::Buffers buffers;
+    std::vector<QImage> held;
+    for (int round = 0; round < 5; ++round) {
+        const int light = round % 4;
+        const reference::Result want = reference::make(flat, 20, 17, light);
+        QImage up = flat;
+        QImage down = flat;
+        if (round == 4) {  // pictures of their own, written in place
+            up = flat.copy();
+            down = flat.copy();
+        }
+        std::vector<float> bar;
+        bevel::make_button_images(
+            up, down, 20, 17, light, [&bar](float v) { bar.push_back(v); }, round < 4 ? &buffers : nullptr);
+        ASSERT_EQ(up, want.up) << "round " << round;
+        ASSERT_EQ(down, want.down) << "round " << round;
+        EXPECT_EQ(reference::distinct(bar), reference::distinct(want.progress)) << "round " << round;
+        held.push_back(up);
+        for (size_t i = 0; i < held.size(); ++i)
+            ASSERT_EQ(held[i], reference::make(flat, 20, 17, int(i % 4)).up) << "held up image " << i;
+    }
+    // Another size takes other memory.
+    QImage up = reference::noise(20, 30, 1);
+    QImage down = up;
+    bevel::make_button_images(up, down, 10, 0, 2, {}, &buffers);
+    EXPECT_EQ(up, reference::make(reference::noise(20, 30, 1), 10, 0, 2).up);
+    EXPECT_EQ(down, reference::make(reference::noise(20, 30, 1), 10, 0, 2).down);
+}

@@ -21,9 +21,11 @@ void Wizard::make_button_images()
     fRender& progress = renderWindow();
     progress.showDrawn();
 
-    // Both boxes share the flat picture until the passes write into them.
-    bevel::make_button_images(up->image(), down->image(), step2->HScroll1->value(), step2->HScroll2->value(),
-                              flags.light_source, [&progress](float value) { progress.setProgress(value); });
+    // Both boxes share the flat picture until the passes write into them. The last Make's memory
+    // is written again: fresh pages cost more than the bevel itself.
+    bevel::make_button_images(
+        up->image(), down->image(), step2->HScroll1->value(), step2->HScroll2->value(), flags.light_source,
+        [&progress](float value) { progress.setProgress(value); }, &buffers_);
 
     progress.hide();
     up->update();

@@ -1,6 +1,7 @@
 // The image wizard IndexTab1: four steps that take the place of the main window's pages while open.
 #pragma once
 
+#include "imaging/bevel.h"
 #include "platform/common_dialog.h"
 #include "platform/widgets.h"
 #include "values/flags.h"
@@ -142,5 +143,6 @@ signals:
 private:
     QWidget& pages_;
     std::unique_ptr<fRender> render_;
+    bevel::Buffers buffers_;  // the made images' memory, kept from one Make to the next
     State state_ = State::Covered;
 };
