@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <memory>
 
 namespace {
 
@@ -147,7 +148,7 @@ void LinksPage::ElasticPanel14_Click()
     const int i = selectedListRow(List1);
     if (i < 0)
         return;
-    delete List1->takeItem(i);
+    std::unique_ptr<QListWidgetItem>(List1->takeItem(i));  // a taken item is the caller's
     List1->clearSelection();
     List1->setCurrentRow(-1);
     const int last = Combo4->count() - 1;

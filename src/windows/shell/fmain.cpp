@@ -261,8 +261,7 @@ void fMain::showHidden(const ButtonDefinition& d)
 
 void fMain::showCompiled(const ButtonDefinition& d)
 {
-    propertiesPage->Text9->setText(d.width);
-    propertiesPage->Text10->setText(d.height);
+    propertiesPage->show(d);
     Text5->setText(d.listWidth);
     Text14->setText(d.listHeight);
 }
