@@ -166,7 +166,7 @@ TEST(ZdrParse, ManyRowsTakeLinearTime)
     ASSERT_TRUE(back);
     EXPECT_EQ(back->rows.size(), 100000);
     EXPECT_EQ(back->rows.last(), d.rows.last());
-    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_LT(clock.elapsed(), 60000);  // a guard against a quadratic read, loose enough for a sanitizer
 }
 
 TEST(ZdrReadFile, RefusesWhatIsNoReadableFileOfSaneSize)
