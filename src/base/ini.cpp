@@ -211,23 +211,10 @@ void IniDocument::indexKeys(Section& s) const
 
 std::optional<IniDocument> IniDocument::fromFile(const QString& path, QString* error)
 {
-    auto fail = [error](const QString& why) {
-        if (error)
-            *error = why;
+    const auto content = read_whole_file(path, -1, error);
+    if (!content)
         return std::nullopt;
-    };
-    const QFileInfo info(path);
-    if (!info.exists())
-        return fail(QStringLiteral("the file does not exist"));
-    if (!info.isFile())
-        return fail(QStringLiteral("it is not a file"));
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return fail(f.errorString());
-    const QByteArray content = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return fail(f.errorString());
-    return IniDocument(content);
+    return IniDocument(*content);
 }
 
 QString IniDocument::value(const QString& section, const QString& key) const

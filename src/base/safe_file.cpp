@@ -152,3 +152,29 @@ bool copy_file_atomically(const QString& from, const QString& to, QString* error
         },
         error);
 }
+
+std::optional<QByteArray> read_whole_file(const QString& path, qint64 maxBytes, QString* error)
+{
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    const QFileInfo info(path);
+    if (!info.exists())
+        return fail(QStringLiteral("the file does not exist"));
+    if (!info.isFile())
+        return fail(QStringLiteral("it is not a file"));
+    if (maxBytes >= 0 && info.size() > maxBytes)
+        return fail(QStringLiteral("the file is too large"));
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return fail(f.errorString());
+    // Read at most one byte past the limit, in case the file grew since it was measured.
+    QByteArray content = maxBytes >= 0 ? f.read(maxBytes + 1) : f.readAll();
+    if (maxBytes >= 0 && content.size() > maxBytes)
+        return fail(QStringLiteral("the file is too large"));
+    if (f.error() != QFileDevice::NoError)
+        return fail(f.errorString());
+    return content;
+}

@@ -1,6 +1,7 @@
 #include "definition/zdr_file.h"
 
 #include "base/ini.h"
+#include "base/safe_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -72,28 +73,7 @@ std::optional<ButtonDefinition> zdr_parse(const QByteArray& content)
 
 std::optional<QByteArray> zdr_read_file(const QString& path, QString* error)
 {
-    auto fail = [error](const QString& why) {
-        if (error)
-            *error = why;
-        return std::nullopt;
-    };
-    const QFileInfo info(path);
-    if (!info.exists())
-        return fail(QStringLiteral("the file does not exist"));
-    if (!info.isFile())
-        return fail(QStringLiteral("it is not a file"));
-    if (info.size() > kMaxDefinitionFileSize)
-        return fail(QStringLiteral("the file is too large"));
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return fail(f.errorString());
-    // Read at most one byte past the limit, in case the file grew since it was measured.
-    QByteArray content = f.read(kMaxDefinitionFileSize + 1);
-    if (content.size() > kMaxDefinitionFileSize)
-        return fail(QStringLiteral("the file is too large"));
-    if (f.error() != QFileDevice::NoError)
-        return fail(f.errorString());
-    return content;
+    return read_whole_file(path, kMaxDefinitionFileSize, error);
 }
 
 QString zdr_image_file(const QString& stored, const QString& defaultDirectory)
