@@ -23,12 +23,12 @@ namespace {
 
 // A slow, careful quantizer on a sample of fixed size: its palette beats the fastest setting on
 // every pixel by up to a decibel, at a cost that does not grow with the picture.
-constexpr int kQuantSpeed = 3;
+constexpr int kQuantSpeed = 4;
 constexpr double kSamplePixels = 150'000;
 
 // The most error, in levels, one pixel hands on. Unbounded, errors pile up where the palette
 // has nothing near and come out as streaks; much tighter and smooth ramps band.
-constexpr int kMaxError = 40 * 16;
+constexpr int kMaxError = 30 * 16;
 
 struct LiqDeleter {
     void operator()(liq_attr* p) const { liq_attr_destroy(p); }
