@@ -22,8 +22,11 @@
 namespace {
 
 // A slow, careful quantizer on a sample of fixed size: its palette beats the fastest setting on
-// every pixel by up to a decibel, at a cost that does not grow with the picture.
-constexpr int kQuantSpeed = 4;
+// every pixel by up to a decibel, at a cost that does not grow with the picture. Colours to even
+// values: far fewer distinct ones to sort, so the search is quicker and settles better; a second
+// bit gains more but costs the file a tenth more bytes of noise.
+constexpr int kQuantSpeed = 3;
+constexpr int kPosterizeBits = 1;
 constexpr double kSamplePixels = 150'000;
 
 // The most error, in levels, one pixel hands on. Unbounded, errors pile up where the palette
@@ -273,6 +276,7 @@ bool quantizedPalette(const QImage& rgb32, Palette& palette)
         return false;
     liq_set_speed(attr.get(), kQuantSpeed);
     liq_set_max_colors(attr.get(), 256);
+    liq_set_min_posterization(attr.get(), kPosterizeBits);
     LiqPtr<liq_image> liqImage(liq_image_create_rgba_rows(attr.get(), rows.data(), sample.width(), sample.height(), 0));
     if (!liqImage)
         return false;
