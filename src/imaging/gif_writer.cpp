@@ -21,11 +21,12 @@
 
 namespace {
 
-// A slow, careful quantizer on a sample of fixed size: its palette beats the fastest setting on
-// every pixel by up to a decibel, at a cost that does not grow with the picture. Colours to even
-// values: far fewer distinct ones to sort, so the search is quicker and settles better; a second
-// bit gains more but costs the file a tenth more bytes of noise.
-constexpr int kQuantSpeed = 3;
+// The quantizer refining its palette on a sample of fixed size beats its fastest setting on every
+// pixel by up to a decibel, at a cost that does not grow with the picture; slower settings gain
+// no more than a change of sample does. Colours to even values: far fewer distinct ones to sort,
+// so the search is quicker and settles better; a second bit gains more but costs the file a
+// tenth more bytes of noise.
+constexpr int kQuantSpeed = 6;
 constexpr int kPosterizeBits = 1;
 constexpr double kSamplePixels = 150'000;
 
