@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -20,11 +21,18 @@
 
 namespace {
 
-// The quantizer's fastest setting: slower ones cost several times the whole save for a palette
-// that, dithered, is barely better. Larger pictures choose their palette from every other pixel
-// of every other row.
-constexpr int kQuantSpeed = 10;
-constexpr qint64 kFullSampleLimit = 4'000'000;
+// The quantizer refining its palette on a sample of fixed size beats its fastest setting on every
+// pixel by up to a decibel, at a cost that does not grow with the picture; slower settings gain
+// no more than a change of sample does. Colours to even values: far fewer distinct ones to sort,
+// so the search is quicker and settles better; a second bit gains more but costs the file a
+// tenth more bytes of noise.
+constexpr int kQuantSpeed = 6;
+constexpr int kPosterizeBits = 1;
+constexpr double kSamplePixels = 150'000;
+
+// The most error, in levels, one pixel hands on. Unbounded, errors pile up where the palette
+// has nothing near and come out as streaks; much tighter and smooth ramps band.
+constexpr int kMaxError = 30 * 16;
 
 struct LiqDeleter {
     void operator()(liq_attr* p) const { liq_attr_destroy(p); }
@@ -198,8 +206,8 @@ private:
 };
 
 // Floyd-Steinberg error diffusion, serpentine, over the rows [top, bottom). Colours and errors
-// are kept in 1/16 of a level, so the error handed on is exactly what the chosen entry missed:
-// no rounding of it, in either direction, can shift the picture's brightness.
+// are kept in 1/16 of a level, so the error handed on is exactly what the chosen entry missed (up
+// to kMaxError): no rounding of it, in either direction, can shift the picture's brightness.
 void ditherRows(const QImage& rgb32, const Palette& palette, const NearestColour& nearest, unsigned char* out, int top,
                 int bottom)
 {
@@ -222,8 +230,9 @@ void ditherRows(const QImage& rgb32, const Palette& palette, const NearestColour
             const int index = nearest((wanted[0] + 8) >> 4, (wanted[1] + 8) >> 4, (wanted[2] + 8) >> 4);
             target[x] = static_cast<unsigned char>(index);
             const GifColorType& chosen = palette.colours[index];
-            const int error[3] = {(wanted[0] - chosen.Red * 16), (wanted[1] - chosen.Green * 16),
-                                  (wanted[2] - chosen.Blue * 16)};
+            const int error[3] = {std::clamp(wanted[0] - chosen.Red * 16, -kMaxError, kMaxError),
+                                  std::clamp(wanted[1] - chosen.Green * 16, -kMaxError, kMaxError),
+                                  std::clamp(wanted[2] - chosen.Blue * 16, -kMaxError, kMaxError)};
             int* ahead = &thisRow[size_t(x + 1 + step) * 3];
             int* below = &nextRow[size_t(x + 1) * 3];
             int* belowAhead = &nextRow[size_t(x + 1 + step) * 3];
@@ -256,9 +265,8 @@ bool quantizedPalette(const QImage& rgb32, Palette& palette)
 {
     const int w = rgb32.width();
     const int h = rgb32.height();
-    // For a large picture every other pixel of every other row chooses the palette just as well.
-    const QImage rgbSample =
-        qint64(w) * h > kFullSampleLimit ? rgb32.scaled(std::max(1, w / 2), std::max(1, h / 2)) : rgb32;
+    const double scale = std::sqrt(kSamplePixels / (double(w) * h));
+    const QImage rgbSample = scale < 1 ? rgb32.scaled(std::max(1, int(w * scale)), std::max(1, int(h * scale))) : rgb32;
     const QImage sample = rgbSample.convertToFormat(QImage::Format_RGBA8888);
     std::vector<void*> rows(static_cast<size_t>(sample.height()));
     for (int y = 0; y < sample.height(); ++y)
@@ -269,6 +277,7 @@ bool quantizedPalette(const QImage& rgb32, Palette& palette)
         return false;
     liq_set_speed(attr.get(), kQuantSpeed);
     liq_set_max_colors(attr.get(), 256);
+    liq_set_min_posterization(attr.get(), kPosterizeBits);
     LiqPtr<liq_image> liqImage(liq_image_create_rgba_rows(attr.get(), rows.data(), sample.width(), sample.height(), 0));
     if (!liqImage)
         return false;
