@@ -1,6 +1,7 @@
 // Pictures made in code for the picture tests.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
@@ -19,4 +20,23 @@ inline QImage photoLike(int w, int h)
         }
     }
     return img;
+}
+
+// Little-endian fields of a picture header.
+inline QByteArray le16(int v)
+{
+    return QByteArray(1, char(v & 0xFF)) + QByteArray(1, char((v >> 8) & 0xFF));
+}
+inline QByteArray le32(qint64 v)
+{
+    return le16(int(v & 0xFFFF)) + le16(int((v >> 16) & 0xFFFF));
+}
+
+// A BMP header of 60000 x 60000 pixels and a few bytes of data.
+inline QByteArray hugeBmpHeader()
+{
+    QByteArray d = "BM" + le32(54 + 16) + le32(0) + le32(54);
+    d += le32(40) + le32(60000) + le32(60000) + le16(1) + le16(24) + le32(0) + le32(0) + le32(2835) + le32(2835) +
+         le32(0) + le32(0);
+    return d + QByteArray(16, '\x7F');
 }

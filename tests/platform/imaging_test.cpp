@@ -31,23 +31,6 @@ void writeFile(const QString& path, const QByteArray& data)
     f.write(data);
 }
 
-QByteArray le16(int v)
-{
-    return QByteArray(1, char(v & 0xFF)) + QByteArray(1, char((v >> 8) & 0xFF));
-}
-QByteArray le32(qint64 v)
-{
-    return le16(int(v & 0xFFFF)) + le16(int((v >> 16) & 0xFFFF));
-}
-
-QByteArray hugeBmpHeader()
-{
-    QByteArray d = "BM" + le32(54 + 16) + le32(0) + le32(54);
-    d += le32(40) + le32(60000) + le32(60000) + le16(1) + le16(24) + le32(0) + le32(0) + le32(2835) + le32(2835) +
-         le32(0) + le32(0);
-    return d + QByteArray(16, '\x7F');
-}
-
 }  // namespace
 
 // The control only adds its picture, its size and its last error to the picture functions
