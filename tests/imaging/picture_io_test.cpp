@@ -267,13 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Files, PictureBadFile,
                                                        const QByteArray all = gifBytes(photoLike(64, 64));
                                                        return all.left(all.size() * 2 / 3);
                                                    }}),
-                         [](const ::testing::TestParamInfo<BadFile>& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (ch == '.')
-                                     ch = '_';
-                             return n;
-                         });
+                         [](const ::testing::TestParamInfo<BadFile>& info) { return caseName(info.param.name); });
 
 // The end of a picture is where its own structure ends: what follows (a camera's extra data, a
 // download's padding, even bytes that look like a scan header) does not matter, and a file cut

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 // Smooth gradients with some texture: what a scanned photograph gives a palette to work with.
 inline QImage photoLike(int w, int h)
@@ -39,4 +40,12 @@ inline QByteArray hugeBmpHeader()
     d += le32(40) + le32(60000) + le32(60000) + le16(1) + le16(24) + le32(0) + le32(0) + le32(2835) + le32(2835) +
          le32(0) + le32(0);
     return d + QByteArray(16, '\x7F');
+}
+
+// A file name as a test case's name: dots are not allowed there.
+inline std::string caseName(const char* file)
+{
+    std::string n = file;
+    std::replace(n.begin(), n.end(), '.', '_');
+    return n;
 }

@@ -134,13 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ImagingBadFile,
                                                        return d.left(d.size() / 2);
                                                    }},
                                            BadFile{"huge.bmp", hugeBmpHeader}),
-                         [](const ::testing::TestParamInfo<BadFile>& info) {
-                             std::string n = info.param.name;
-                             for (char& ch : n)
-                                 if (ch == '.')
-                                     ch = '_';
-                             return n;
-                         });
+                         [](const ::testing::TestParamInfo<BadFile>& info) { return caseName(info.param.name); });
 
 TEST(ImagingControl, RotateWithoutAPictureDoesNothing)
 {
